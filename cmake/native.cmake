@@ -1,0 +1,71 @@
+# Native build: unit tests (with AddressSanitizer by default), the data tool,
+# benchmarks and, with clang, fuzz targets.
+option(FERNWISE_SANITIZE "Build the core and tests with ASan/UBSan" ON)
+option(FERNWISE_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+option(FERNWISE_BENCH "Build the benchmarks" ON)
+set(FERNWISE_WIN_BUILD "" CACHE PATH "Folder of the Windows build, for e2e tests")
+set(FERNWISE_INSTALL "" CACHE PATH "Sample installation folder, for e2e tests")
+
+if(FERNWISE_SANITIZE)
+  set(SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(fernwise_core PUBLIC ${SAN_FLAGS})
+  target_link_options(fernwise_core PUBLIC ${SAN_FLAGS})
+endif()
+
+enable_testing()
+
+# The data tool: one file per command group, each registering its commands.
+file(GLOB FWDATA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/fwdata/*.cpp)
+add_executable(fwdata ${FWDATA_SOURCES})
+target_link_libraries(fwdata PRIVATE fernwise_core)
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
+add_executable(unit_tests ${UNIT_TEST_SOURCES})
+target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+target_link_libraries(unit_tests PRIVATE fernwise_core GTest::gtest_main)
+target_compile_definitions(unit_tests PRIVATE
+  FERNWISE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  FWDATA_PATH="$<TARGET_FILE:fwdata>")
+gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+
+if(FERNWISE_BENCH)
+  find_package(benchmark REQUIRED)
+  file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*_bench.cpp)
+  foreach(src ${BENCH_SOURCES})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE fernwise_core benchmark::benchmark_main)
+  endforeach()
+endif()
+
+if(FERNWISE_FUZZ)
+  file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_fuzz.cpp)
+  foreach(src ${FUZZ_SOURCES})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
+    target_link_libraries(${name} PRIVATE fernwise_core)
+    # A short bounded run over the seed corpus keeps each reader honest in CI.
+    set(corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
+    add_test(NAME fuzz.${name} COMMAND ${name} -runs=20000 -max_total_time=60 ${corpus})
+    set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120)
+  endforeach()
+endif()
+
+# End-to-end cases drive the real fernwise.exe under Wine; each
+# tests/e2e/cases/test_*.py is one ctest case.
+if(FERNWISE_WIN_BUILD AND FERNWISE_INSTALL)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  file(GLOB E2E_CASES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/cases/test_*.py)
+  foreach(case ${E2E_CASES})
+    get_filename_component(name ${case} NAME_WE)
+    add_test(NAME e2e.${name}
+      COMMAND ${Python3_EXECUTABLE} ${case}
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/e2e)
+    set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 300
+      ENVIRONMENT "FERNWISE_WIN_BUILD=${FERNWISE_WIN_BUILD};FERNWISE_INSTALL=${FERNWISE_INSTALL};FERNWISE_BUILD=${CMAKE_BINARY_DIR};FWDATA=$<TARGET_FILE:fwdata>;FERNWISE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  endforeach()
+endif()

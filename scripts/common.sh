@@ -1,0 +1,52 @@
+# Shared set-up for ./scripts/run and ./scripts/test: installs what is
+# missing, builds both targets and lays out the sample installation.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="$ROOT/build"
+NATIVE="$BUILD/native"
+WINB="$BUILD/win"
+INSTALL="$BUILD/install"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+
+APT_PACKAGES=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
+  g++-mingw-w64-x86-64 wine wine64 xvfb xdotool imagemagick fonts-liberation2 python3
+  espeak-ng ffmpeg unrtf)
+
+install_missing() {
+  local missing=()
+  for p in "${APT_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+  fi
+}
+
+build_win() {
+  cmake -S "$ROOT" -B "$WINB" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
+  cmake --build "$WINB" -j "$JOBS"
+}
+
+build_native() {
+  cmake -S "$ROOT" -B "$NATIVE" -DCMAKE_BUILD_TYPE=Debug \
+    -DFERNWISE_WIN_BUILD="$WINB" -DFERNWISE_INSTALL="$INSTALL" >/dev/null
+  cmake --build "$NATIVE" -j "$JOBS"
+}
+
+# The installation: program folder with the executables and the six folders.
+lay_out_install() {
+  "$ROOT/scripts/make-install" "$INSTALL"
+}
+
+setup_all() {
+  install_missing
+  build_win
+  build_native
+  lay_out_install
+}

@@ -1,0 +1,2 @@
+// Resource ids shared by the resource script and the program.
+#pragma once

@@ -1,0 +1,4 @@
+// restart.exe (placeholder).
+#include <windows.h>
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }

@@ -1,0 +1,62 @@
+// The one program-wide record of installation folders, featured product
+// line and options. Values are mirrored in the settings store.
+#pragma once
+
+struct Settings {
+  int resolved = 0;
+  char dataFolder[256] = {};
+  char labelsFolder[256] = {};
+  char soundFolder[256] = {};
+  char picturesFolder[256] = {};
+  char backgroundFolder[256] = {};
+  char movieFolder[256] = {};
+  char Product[256] = {};
+  char ProductFile[256] = {};
+  char ProductURL[256] = {};
+
+  int SavePosition = 1;
+  int SaveContent = 0;
+  int HelpTips = 1;
+  int ButtonPrompt = 1;
+  int ListPrompt = 1;
+  int TextPrompt = 1;
+  int AnimatedSelection = 1;
+  int NewUserPrompt = 1;
+  int ButtonDelay = 5;
+  int ListDelay = 20;
+  int TextDelay = 20;
+  int NewUserDelay = 20;
+  int LastHelpTip = 0;
+  int Abacus[12] = {};
+  char Font[100] = "Arial";
+  int FontSize = 12;
+  char Background[30] = {};
+  int backgroundWidth = 0;
+  int backgroundHeight = 0;
+  // Device bitmap and palette of the default background, owned by the
+  // program's drawing code (opaque here so the record stays portable).
+  void* backgroundBitmap = nullptr;
+  void* backgroundPalette = nullptr;
+  int UseHerbBitmap = 0;
+  int textColour = 7;  // 7 = black text, 6 = white text
+  int WinSize[4] = {};  // left, top, right, bottom of the frame window
+};
+
+// The program-wide record, made on first use so that the tables constructed
+// at load time can resolve folders through it whatever the order of
+// initialisation.
+Settings& TheSettings();
+
+// Fills the six folders and the featured product line from the start folder
+// and the classes-root Path key. Does the work only when not yet resolved (or
+// when the data or labels folder is empty).
+void ResolveFolders();
+
+// The build's default featured product line.
+inline constexpr const char* kDefaultProduct = FERNWISE_DEFAULT_PRODUCT;
+inline constexpr const char* kDefaultProductFile = FERNWISE_DEFAULT_PRODUCT_FILE;
+inline constexpr const char* kDefaultProductURL = FERNWISE_DEFAULT_PRODUCT_URL;
+
+// A product-line code names one folder under data\: at most eight characters,
+// no path separator, drive or "..". Returns 1 when the code is such a name.
+int IsSafeProductCode(const char* code);
