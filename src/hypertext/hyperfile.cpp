@@ -1,0 +1,274 @@
+#include "hypertext/hyperfile.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "hypertext/scramble.h"
+#include "shell/path_util.h"
+#include "shell/reporter.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr const char* kExceededText = "File exceeded buffer size";
+constexpr const char* kExceededCaption = "ERROR";
+constexpr const char* kFallbackTail = " \nData Not Available \n \n";
+
+// A key ends where a control character or a byte above 0x7F follows it
+// (the line end, or a blank and then the line end).
+int EndsKey(unsigned char c) { return c < 0x20 || c > 0x7F; }
+
+// The common data folder: the data folder lower-cased and cut right after
+// its "\data\" part. The product folder is the data folder's last part, so
+// the "\data\" wanted is the last one that does not end the folder (a
+// product code may itself be "data", a start folder may contain "\data\").
+int CommonDataFolder(char* out, std::size_t size) {
+  if (!CopyText(out, size, TheSettings().dataFolder)) return 0;
+  LowerInPlace(out);
+  static const char kPart[] = "\\data\\";
+  const std::size_t partLen = sizeof kPart - 1;
+  std::size_t len = std::strlen(out);
+  char* cut = nullptr;
+  char* last = nullptr;
+  for (char* p = std::strstr(out, kPart); p; p = std::strstr(p + 1, kPart)) {
+    last = p + partLen;
+    if (static_cast<std::size_t>(last - out) < len) cut = last;
+  }
+  if (!cut) cut = last;
+  if (!cut) return 0;
+  *cut = 0;
+  return 1;
+}
+
+int JoinPath(char* out, std::size_t size, const char* folder, const char* name) {
+  return CopyText(out, size, folder) && AppendText(out, size, name);
+}
+
+}  // namespace
+
+HyperFile::HyperFile()
+    : record_(new char[kRecordBufferSize]),
+      block_(new char[kBlockSize]),
+      recordStarts_(new const char*[kMaxRecords]) {
+  record_[0] = 0;
+  block_[0] = 0;
+}
+
+HyperFile::~HyperFile() = default;
+
+void HyperFile::Close() {
+  currentPath_[0] = 0;
+  blockCount_ = 0;
+  textSize_ = 0;
+  recordCount_ = 0;
+  block_[0] = 0;
+}
+
+int HyperFile::Open(const char* fileName) {
+  if (!fileName) return 0;
+  if (!TheSettings().resolved) ResolveFolders();
+  char path[kPathSize];
+  int fit = JoinPath(path, sizeof path, TheSettings().dataFolder, fileName);
+  if (!fit || !PathExists(path)) {
+    char common[kPathSize];
+    if (CommonDataFolder(common, sizeof common) &&
+        JoinPath(path, sizeof path, common, fileName))
+      fit = 1;
+  }
+  if (!fit) {
+    // A path that does not fit would name another file: nothing is loaded.
+    Close();
+    return 0;
+  }
+  return OpenPath(path);
+}
+
+int HyperFile::OpenPath(const char* path) {
+  if (!path) return 0;
+  if (currentPath_[0] && std::strcmp(path, currentPath_) == 0) return 1;
+  return Load(path);
+}
+
+int HyperFile::Load(const char* path) {
+  Close();
+  char host[kPathSize];
+  if (std::strlen(path) >= kPathSize) return 0;
+  HostPath(path, host, sizeof host);
+  // Text mode, as the files have always been read; the stored bytes never
+  // hold what Windows text mode would act on (see scramble.h).
+  std::FILE* file = std::fopen(host, "r");
+  if (!file) return 0;
+  // One read fills the block but for the blank and NUL that end the text;
+  // one more byte tells whether the file went on beyond it.
+  const std::size_t room = kBlockSize - 2;
+  std::size_t size = std::fread(block_.get(), 1, room, file);
+  int more = size == room && std::fgetc(file) != EOF;
+  int failed = std::ferror(file);
+  std::fclose(file);
+  if (failed) {
+    block_[0] = 0;
+    return 0;
+  }
+  CopyText(currentPath_, sizeof currentPath_, path);
+  Unscramble(block_.get(), size);
+  Accept(size, more);
+  return 1;
+}
+
+int HyperFile::LoadScrambled(const char* bytes, std::size_t size) {
+  Close();
+  const std::size_t room = kBlockSize - 2;
+  int more = size > room;
+  if (more) size = room;
+  if (size) std::memcpy(block_.get(), bytes, size);
+  Unscramble(block_.get(), size);
+  Accept(size, more);
+  return 1;
+}
+
+// Ends the text read into the block. Past the read limit the text is cut at
+// a record boundary, so that every record kept is whole: at the first '>'
+// in the spare room, at the end of the file when it ended there, or else at
+// the last '>' before the limit.
+void HyperFile::Accept(std::size_t size, int more) {
+  char* block = block_.get();
+  std::size_t end = size;
+  int reported = 0;
+  if (more || size > kReadLimit) {
+    ReportError(kExceededText, kExceededCaption);
+    reported = 1;
+    const void* next = std::memchr(block + kReadLimit, '>', size - kReadLimit);
+    if (next) {
+      end = static_cast<const char*>(next) - block;
+    } else if (more) {
+      end = kReadLimit;
+      for (std::size_t i = kReadLimit; i-- > 1;)
+        if (block[i] == '>') {
+          end = i;
+          break;
+        }
+    }
+  }
+  // Text never holds NUL; one read as a blank keeps every record reachable
+  // by the string functions that the layout and the search use.
+  for (std::size_t i = 0; i < end; ++i)
+    if (block[i] == 0) block[i] = ' ';
+  block[end] = ' ';
+  block[end + 1] = 0;
+  textSize_ = end;
+  blockCount_ = 1;
+  CollectRecordStarts();
+  if (recordCount_ == kMaxRecords && !reported &&
+      std::memchr(recordStarts_[kMaxRecords - 1], '>', block + end - recordStarts_[kMaxRecords - 1]))
+    ReportError(kExceededText, kExceededCaption);
+}
+
+void HyperFile::CollectRecordStarts() {
+  const char* p = block_.get();
+  const char* end = p + textSize_;
+  recordCount_ = 0;
+  while (recordCount_ < kMaxRecords && p < end) {
+    const void* gt = std::memchr(p, '>', end - p);
+    if (!gt) break;
+    p = static_cast<const char*>(gt) + 1;
+    recordStarts_[recordCount_++] = p;
+  }
+}
+
+const char* HyperFile::RecordStart(int i) const {
+  if (!blockCount_ || i < 0 || i >= recordCount_) return nullptr;
+  return recordStarts_[i];
+}
+
+const char* HyperFile::WholeText() const { return blockCount_ ? block_.get() : nullptr; }
+
+const char* HyperFile::Fallback(const char* key) {
+  // The key is cut rather than the tail, so the text keeps its form.
+  std::size_t tail = std::strlen(kFallbackTail);
+  int keyLen = static_cast<int>(strnlen(key, sizeof fallback_ - 1 - tail));
+  std::snprintf(fallback_, sizeof fallback_, "%.*s%s", keyLen, key, kFallbackTail);
+  return fallback_;
+}
+
+const char* HyperFile::GetRecord(const char* key, int noFallback) {
+  if (!key) key = "";
+  const std::size_t keyLen = std::strlen(key);
+  const char* found = nullptr;
+  if (blockCount_) {
+    const char* text = block_.get();
+    // The end includes the blank placed after the bytes read; a NUL follows.
+    const char* end = text + textSize_ + 1;
+    for (const char* p = text; p < end;) {
+      const void* gt = std::memchr(p, '>', end - p);
+      if (!gt) break;
+      const char* after = static_cast<const char*>(gt) + 1;
+      if (static_cast<std::size_t>(end - after) >= keyLen &&
+          std::memcmp(after, key, keyLen) == 0) {
+        const unsigned char* c = reinterpret_cast<const unsigned char*>(after + keyLen);
+        if (EndsKey(c[0]) || (c[0] && EndsKey(c[1]))) {
+          found = after;
+          break;
+        }
+      }
+      p = after;
+    }
+    if (found) {
+      // The record runs to the first '>' after its first line end, that
+      // '>' included, or to the end of the text.
+      std::size_t taken = end - found;
+      const void* lf = std::memchr(found, '\n', end - found);
+      if (lf) {
+        const char* line = static_cast<const char*>(lf) + 1;
+        const void* next = std::memchr(line, '>', end - line);
+        if (next) taken = static_cast<const char*>(next) + 1 - found;
+      }
+      if (taken > kMaxRecordChars) taken = kMaxRecordChars;
+      // The last character taken becomes a blank and a LF follows; every LF
+      // gets a blank before it. At worst that doubles the text, which the
+      // buffer is sized for.
+      char* out = record_.get();
+      std::size_t n = 0;
+      for (std::size_t i = 0; i + 1 < taken; ++i) {
+        if (found[i] == '\n') out[n++] = ' ';
+        out[n++] = found[i];
+      }
+      out[n++] = ' ';
+      out[n++] = ' ';
+      out[n++] = '\n';
+      out[n] = 0;
+      return out;
+    }
+  }
+  if (noFallback) return nullptr;
+  return Fallback(key);
+}
+
+const char* HyperFile::GetDefinition(char* word) {
+  if (!word) return nullptr;
+  LowerInPlace(word);
+  Open(kDictionaryFile);
+  if (!GetRecord(word, 1)) return nullptr;
+  char* line = std::strchr(record_.get(), '\n');
+  if (!line) return nullptr;
+  ++line;
+  char* lineEnd = std::strchr(line, '\n');
+  if (!lineEnd) return nullptr;
+  // Every line ends in blank + LF here; a CR before them is part of the
+  // line end of a CR LF file.
+  if (lineEnd > line && lineEnd[-1] == ' ') --lineEnd;
+  if (lineEnd > line && lineEnd[-1] == '\r') --lineEnd;
+  *lineEnd = 0;
+  // A record of the key line alone leaves only the blanks that close it.
+  if (line[std::strspn(line, " ")] == 0) return nullptr;
+  return line;
+}
+
+HyperFile& ViewReader() {
+  static HyperFile reader;
+  return reader;
+}
+
+HyperFile& DefinitionsReader() {
+  static HyperFile reader;
+  return reader;
+}
