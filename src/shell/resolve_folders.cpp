@@ -6,11 +6,6 @@
 #include "shell/settings.h"
 #include "shell/settings_store.h"
 
-Settings& TheSettings() {
-  static Settings settings;
-  return settings;
-}
-
 int IsSafeProductCode(const char* code) {
   if (!code || !*code) return 0;
   std::size_t n = std::strlen(code);

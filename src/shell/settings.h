@@ -33,8 +33,9 @@ struct Settings {
   char Background[30] = {};
   int backgroundWidth = 0;
   int backgroundHeight = 0;
-  // Device bitmap and palette of the default background, owned by the
-  // program's drawing code (opaque here so the record stays portable).
+  // Device bitmap and palette of the default background (HBITMAP and
+  // HPALETTE in the program), made and deleted through the background maker
+  // of background.h; opaque here so the record stays portable.
   void* backgroundBitmap = nullptr;
   void* backgroundPalette = nullptr;
   int UseHerbBitmap = 0;
@@ -42,10 +43,32 @@ struct Settings {
   int WinSize[4] = {};  // left, top, right, bottom of the frame window
 };
 
-// The program-wide record, made on first use so that the tables constructed
-// at load time can resolve folders through it whatever the order of
-// initialisation.
+// The program-wide record. It is constant-initialised, so it exists before
+// any constructor runs; the first call (usually from a table constructed
+// while the program loads) runs LoadSettings, which resolves the folders on
+// the way. Calls made while that load is running get the record as it is.
 Settings& TheSettings();
+
+// Builds the record afresh: every field to its default, the options from
+// Software\FernwiseI\Options under the per-user root when that key opens,
+// the folders and featured product line (ResolveFolders), and the default
+// background (LoadBackground). Runs by itself on first use of TheSettings();
+// calling it again reloads.
+void LoadSettings();
+
+// The frame window's rectangle on the screen, for SaveSettings.
+struct FrameBounds {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// Writes the options under the per-user Options key and the featured product
+// line under the classes-root Path key, reporting failed option writes.
+// With frame, the rectangle also becomes WinSize and is written (a rectangle
+// that does not fit the four-character fields is kept out of the store).
+void SaveSettings(const FrameBounds* frame = nullptr);
 
 // Fills the six folders and the featured product line from the start folder
 // and the classes-root Path key. Does the work only when not yet resolved (or
