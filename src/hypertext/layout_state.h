@@ -1,0 +1,25 @@
+// The working state of one layout pass, shared by the pass and its drawing
+// helpers: the surface, the metrics, and the font, colour and pen in use.
+#pragma once
+
+#include "hypertext/hyper_document.h"
+#include "hypertext/surface.h"
+
+struct LayoutState {
+  Surface* surface = nullptr;
+  const HyperDocument* document = nullptr;  // its highlight terms
+  int lineHeight = 1;
+  int blankWidth = 1;
+  SurfaceFont font = SurfaceFont::kBold;  // font in use
+  Colour textColour = 0;                  // text colour in use
+  Colour normalColour = 0;                // body text colour of this device
+  Colour pen = 0;                         // pen in use for underlines
+  int opaque = 0;                         // text drawn on the highlight colour
+
+  // Underline memory of DrawSegment: whether the previous piece was
+  // underlined, and the line (its y) of the last underlined piece that
+  // ended in a blank.
+  int lastUnderlined = 0;
+  int blankEndValid = 0;
+  int blankEndY = 0;
+};

@@ -1,0 +1,37 @@
+// LayoutText: breaks a hypertext into lines, styles the title and headings,
+// draws hyperwords in their colours and records their boxes, highlights
+// search terms, and draws the result on the screen or on a printer.
+//
+// Three passes: the build pass (screen, build set) measures the whole text,
+// records line starts and sets the view's scroll range; the paint pass
+// (screen) draws the visible lines from two lines above the first visible
+// one; the print pass (printer) draws one page in the 11-point print font.
+#pragma once
+
+#include "hypertext/hyper_document.h"
+#include "hypertext/surface.h"
+
+inline constexpr int kLayoutLineCap = 2000;       // lines 0 .. 2,000 are laid out
+inline constexpr int kLayoutLastStartLine = 2995;  // paint and print never start later
+inline constexpr int kLayoutWrapMargin = 15;
+inline constexpr int kPrintBottomLimit = 32767;
+inline constexpr const char* kPrintDocumentName = "Fernwise";
+inline constexpr const char* kTooManyHyperWords = "Too Many HyperWords";
+
+// Font heights: the screen is taken as nine inches tall at 72 points an
+// inch; the printer font is 11 points whatever the option says. Negative
+// values give the character height.
+int ScreenFontHeight(int fontSize, int screenHeight);
+int PrintFontHeight(int dpiY);
+
+// Runs one pass over the document on the surface. The face, size and text
+// colour come from the settings (Font, FontSize, text colour). picture
+// (printer only) is an area of the page already covered by a picture: lines
+// beside it wrap short, and the caller has started the print job and page.
+// Without it the print pass runs a job of one page itself. Either way it
+// ends with the page footer and the end of the page. Messages for
+// hyperwords beyond the 200th are reported after the pass. Returns 1 when
+// a pass ran, 0 when none could (a pass already running, or a print job
+// that would not start).
+int LayoutText(Surface& surface, HyperDocument& document, int build,
+               const SurfaceRect* picture = nullptr);

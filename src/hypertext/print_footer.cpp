@@ -1,0 +1,37 @@
+#include "hypertext/print_footer.h"
+
+#include <cstring>
+
+#include "hypertext/hyper_word.h"
+
+int FooterFontHeight(int dpiY) { return -(dpiY * 7 / 72); }
+
+FooterPlacement PlaceFooter(const PageGeometry& page, int dpiY, int right, int bottom,
+                            TextSize text) {
+  FooterPlacement p;
+  if (right == 0 && bottom == 0) {
+    right = page.width - 2 * page.offsetX;
+    bottom = page.height - 2 * page.offsetY;
+  }
+  p.right = right;
+  p.bottom = bottom;
+  p.fontHeight = FooterFontHeight(dpiY);
+  p.x = right - text.cx;
+  p.y = bottom - text.cy;
+  return p;
+}
+
+void PrintFooter(Surface& surface, int right, int bottom) {
+  int dpiY = surface.VerticalDpi();
+  FontSpec spec;
+  spec.face = "Arial";
+  spec.height = FooterFontHeight(dpiY);
+  surface.MakeFont(SurfaceFont::kFooter, spec);
+  surface.SetWindowOrigin(0, 0);
+  int length = static_cast<int>(std::strlen(kFooterNotice));
+  TextSize size = surface.MeasureText(SurfaceFont::kFooter, kFooterNotice, length);
+  FooterPlacement p = PlaceFooter(surface.PhysicalPage(), dpiY, right, bottom, size);
+  surface.DrawString(SurfaceFont::kFooter, p.x, p.y, kFooterNotice, length, kColourBlack, 0, 0);
+  surface.ReleaseObjects();
+  surface.EndPage();
+}
