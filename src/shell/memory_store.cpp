@@ -23,7 +23,7 @@ StoreHandle MemoryStore::Open(StoreRoot root, const char* path, StoreAccess acce
     keys_[id];
   }
   StoreHandle h = next_++;
-  open_[h] = id;
+  open_[h] = {id, access};
   return h;
 }
 
@@ -32,7 +32,8 @@ void MemoryStore::Close(StoreHandle key) { open_.erase(key); }
 int MemoryStore::Read(StoreHandle key, const char* name, char* buf, std::size_t size) {
   auto k = open_.find(key);
   if (k == open_.end() || !buf || size == 0) return 0;
-  const auto& values = keys_[k->second];
+  if (k->second.access == StoreAccess::Write) return 0;
+  const auto& values = keys_[k->second.id];
   auto v = values.find(Lower(name));
   if (v == values.end()) return 0;
   if (v->second.size() + 1 > size) return 0;
@@ -43,8 +44,9 @@ int MemoryStore::Read(StoreHandle key, const char* name, char* buf, std::size_t 
 int MemoryStore::Write(StoreHandle key, const char* name, const char* text) {
   auto k = open_.find(key);
   if (k == open_.end()) return 0;
+  if (k->second.access == StoreAccess::Read) return 0;
   if (failWrites.count(name)) return 0;
-  keys_[k->second][Lower(name)] = text ? text : "";
+  keys_[k->second.id][Lower(name)] = text ? text : "";
   return 1;
 }
 

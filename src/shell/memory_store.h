@@ -1,6 +1,8 @@
 // An in-memory settings store with the registry's rules: key paths and value
 // names compare without regard to case, keys are created by Write and
-// ReadWrite access, and a value that does not fit the buffer is not read.
+// ReadWrite access, a key opened for Write cannot be read nor one opened for
+// Read written, and a value that does not fit the buffer is not read (the
+// buffer is left as it was).
 #pragma once
 
 #include <map>
@@ -31,6 +33,10 @@ class MemoryStore : public SettingsStore {
  private:
   static std::string KeyId(StoreRoot root, const char* path);
   std::map<std::string, std::map<std::string, std::string>> keys_;
-  std::map<StoreHandle, std::string> open_;
+  struct OpenKey {
+    std::string id;
+    StoreAccess access;
+  };
+  std::map<StoreHandle, OpenKey> open_;
   StoreHandle next_ = 1;
 };

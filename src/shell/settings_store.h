@@ -22,7 +22,8 @@ class SettingsStore {
   virtual StoreHandle Open(StoreRoot root, const char* path, StoreAccess access) = 0;
   virtual void Close(StoreHandle key) = 0;
   // Copies the value with its terminating zero into buf. Returns 1 on
-  // success, 0 when missing or when the value does not fit in size bytes.
+  // success, 0 when missing or when the value does not fit in size bytes;
+  // on failure buf is left as it was.
   virtual int Read(StoreHandle key, const char* name, char* buf, std::size_t size) = 0;
   // Stores text as a string value. Returns 1 on success, 0 on failure.
   virtual int Write(StoreHandle key, const char* name, const char* text) = 0;
