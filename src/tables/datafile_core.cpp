@@ -1,0 +1,136 @@
+#include "tables/datafile_core.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "shell/path_util.h"
+#include "shell/program_end.h"
+#include "shell/reporter.h"
+#include "shell/settings.h"
+#include "shell/wait_cursor.h"
+#include "tables/table_open.h"
+#include "tables/text_form.h"
+
+namespace {
+int HostFileExists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? 1 : 0;
+}
+
+const char* BaseName(const char* path) {
+  const char* name = path;
+  for (const char* p = path; *p; ++p)
+    if (*p == '/' || *p == '\\') name = p + 1;
+  return name;
+}
+}  // namespace
+
+DataFileCore::DataFileCore(TableKind kind, const char* fileName, int openMode)
+    : kind_(kind), valueSize_(ValueSize(kind)), openMode_(openMode) {
+  CopyText(fileName_, sizeof fileName_, fileName);
+  SetPath();
+}
+
+DataFileCore::~DataFileCore() { Release(); }
+
+void DataFileCore::SetPath() {
+  if (hostPath_) {
+    exists_ = HostFileExists(path_);
+    return;
+  }
+  Settings& settings = TheSettings();
+  if (!settings.dataFolder[0]) ResolveFolders();
+  path_ = settings.dataFolder;
+  path_ += fileName_;
+  exists_ = PathExists(path_.c_str());
+}
+
+int DataFileCore::SetHostPath(const char* hostPath) {
+  if (!hostPath || std::strlen(hostPath) > kMaxHostPath) return 0;
+  Release();
+  hostPath_ = 1;
+  path_ = hostPath;
+  CopyText(fileName_, sizeof fileName_, BaseName(hostPath));
+  exists_ = HostFileExists(path_);
+  return 1;
+}
+
+void DataFileCore::ClearContent() {
+  std::vector<const char*>().swap(names_);
+  std::vector<const char*>().swap(texts_);
+  std::vector<const unsigned char*>().swap(values_);
+  std::vector<unsigned char>().swap(block_);
+  arena_.Clear();
+  infos_.reset();
+  infoCount_ = 0;
+  columnCount_ = 0;
+  rowCount_ = 0;
+  rowLimitReached_ = 0;
+  binary_ = 0;
+}
+
+void DataFileCore::Release() {
+  ClearContent();
+  allList_ = nullptr;
+  whereList_ = nullptr;
+  columnCursor_ = 0;
+  rowCursor_ = 0;
+  std::memset(matchValue_, 0, sizeof matchValue_);
+  loaded_ = 0;
+  opened_ = 0;
+}
+
+void DataFileCore::Free() {
+  Release();
+  SetPath();
+}
+
+void DataFileCore::Load() {
+  if (loaded_) return;
+  WaitCursor wait;
+  Release();
+  // Marked first: a load that fails or stops early is not tried again.
+  loaded_ = 1;
+  if (ReadBinary(path_.c_str())) return;
+
+  std::FILE* file = OpenTableFile(path_, openMode_, hostPath_);
+  if (!file) {
+    if (openMode_ == kOpenRequired) {
+      ReportError(path_.c_str(), "Error Opening File");
+      EndProgram(0);
+    }
+    return;
+  }
+  opened_ = 1;
+  std::vector<unsigned char> image;
+  ReadRest(file, image);  // a read error leaves what was read, which is parsed as usual
+  std::fclose(file);
+  TextSource source;
+  source.data = image.data();
+  source.size = image.size();
+  if (ReadText(source) && writesBinaryCopy_) WriteBinaryCopy();
+}
+
+void DataFileCore::CreateListInfos() {
+  infoCount_ = rowCount_ + 5;
+  infos_.reset(new ListInfo[static_cast<std::size_t>(infoCount_)]());
+  for (int i = 0; i <= rowCount_; ++i) infos_[static_cast<std::size_t>(i)].id = static_cast<std::uint32_t>(i);
+}
+
+void DataFileCore::WriteBinaryCopy() {
+  // herbid.fwd is copied to herbid.fta beside it.
+  std::string copy = path_;
+  if (copy.size() < 2) return;
+  copy[copy.size() - 2] = 't';
+  copy[copy.size() - 1] = 'a';
+  if (hostPath_) {
+    WriteBinary(copy.c_str());
+    return;
+  }
+  char host[kMaxHostPath + 1];
+  if (copy.size() > kMaxHostPath) return;
+  HostPath(copy.c_str(), host, sizeof host);
+  WriteBinary(host);
+}

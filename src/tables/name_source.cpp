@@ -1,0 +1,3 @@
+#include "tables/name_source.h"
+
+NameSource::~NameSource() = default;

@@ -1,0 +1,43 @@
+#include "tables/table_open.h"
+
+#include <cctype>
+
+#include "shell/path_util.h"
+
+namespace {
+std::FILE* OpenPath(const std::string& path, int hostForm) {
+  if (hostForm) return std::fopen(path.c_str(), "rb");
+  char host[1024];
+  if (path.size() >= sizeof host) return nullptr;  // would open a cut name
+  HostPath(path.c_str(), host, sizeof host);
+  return std::fopen(host, "rb");
+}
+}  // namespace
+
+void CommonFolderPath(std::string& path) {
+  for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::size_t at = path.find("\\data\\");
+  if (at == std::string::npos) return;
+  std::size_t folder = at + 6;
+  std::size_t end = path.find('\\', folder);
+  if (end == std::string::npos) return;  // the file is in the data folder itself
+  path.erase(folder, end - folder + 1);
+}
+
+std::FILE* OpenTableFile(std::string& path, int openMode, int hostForm) {
+  std::FILE* file = OpenPath(path, hostForm);
+  if (file || openMode != 2) return file;
+  CommonFolderPath(path);
+  return OpenPath(path, hostForm);
+}
+
+int ReadRest(std::FILE* file, std::vector<unsigned char>& out) {
+  out.clear();
+  unsigned char chunk[64 * 1024];
+  for (;;) {
+    std::size_t n = std::fread(chunk, 1, sizeof chunk, file);
+    out.insert(out.end(), chunk, chunk + n);
+    if (n < sizeof chunk) break;
+  }
+  return std::ferror(file) ? 0 : 1;
+}
