@@ -14,17 +14,24 @@ endif()
 
 enable_testing()
 
+# The content compiler behind fwdata build/check/synth, a library of its own
+# so that unit tests and fuzz targets reach it as well.
+file(GLOB FWDATA_CONTENT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/fwdata/content/*.cpp)
+add_library(fwdata_content STATIC ${FWDATA_CONTENT_SOURCES})
+target_include_directories(fwdata_content PUBLIC ${CMAKE_SOURCE_DIR}/tools/fwdata)
+target_link_libraries(fwdata_content PUBLIC fernwise_core)
+
 # The data tool: one file per command group, each registering its commands.
 file(GLOB FWDATA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/fwdata/*.cpp)
 add_executable(fwdata ${FWDATA_SOURCES})
-target_link_libraries(fwdata PRIVATE fernwise_core)
+target_link_libraries(fwdata PRIVATE fwdata_content fernwise_core)
 
 find_package(GTest REQUIRED)
 include(GoogleTest)
 file(GLOB_RECURSE UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
 add_executable(unit_tests ${UNIT_TEST_SOURCES})
 target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
-target_link_libraries(unit_tests PRIVATE fernwise_core GTest::gtest_main)
+target_link_libraries(unit_tests PRIVATE fwdata_content fernwise_core GTest::gtest_main)
 target_compile_definitions(unit_tests PRIVATE
   FERNWISE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   FWDATA_PATH="$<TARGET_FILE:fwdata>")

@@ -1,0 +1,43 @@
+#include "content/hypertext_text.h"
+
+#include "content/source_text.h"
+
+void AppendRecord(const EntryBase& entry, HypertextText* out) {
+  out->text += ">" + Lower(entry.name) + "\n";
+  for (const std::string& line : entry.body) out->text += line + "\n";
+  ++out->records;
+}
+
+namespace {
+template <class T>
+HypertextText Records(const std::vector<const T*>& entries) {
+  HypertextText out;
+  for (const T* e : entries) AppendRecord(*e, &out);
+  return out;
+}
+
+std::string NameSource(const ContentIndex& index, NameList Herb::*list) {
+  std::string out;
+  for (const Herb* h : index.herbs) {
+    const NameList& names = h->*list;
+    if (names.names.empty()) continue;
+    for (std::size_t i = 0; i < names.names.size(); ++i) out += (i ? "," : "") + names.names[i];
+    out += ">" + h->name + "\n";
+  }
+  return out;
+}
+}  // namespace
+
+HypertextText HerbHypertext(const ContentIndex& index) { return Records(index.herbs); }
+HypertextText ComponentHypertext(const ContentIndex& index) { return Records(index.components); }
+HypertextText DictionaryHypertext(const ContentIndex& index) { return Records(index.terms); }
+HypertextText ProductHypertext(const ProductLine& line) { return Records(SortedProducts(line)); }
+
+std::string BibliographyText(const Content& content) {
+  std::string out;
+  for (const std::string& line : content.bibliography) out += line + "\n";
+  return out;
+}
+
+std::string SynonymSource(const ContentIndex& index) { return NameSource(index, &Herb::synonyms); }
+std::string GenusSource(const ContentIndex& index) { return NameSource(index, &Herb::botanical); }

@@ -1,0 +1,27 @@
+// The plain (unscrambled) texts of the hypertext files and the name
+// sources: records of '>' + lower-case key + LF + body, and one
+// "Name,Name,...>Herb" line per herb.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/content_index.h"
+
+struct HypertextText {
+  std::string text;
+  int records = 0;
+};
+
+// One record: '>' + the lower-cased name + LF + every body line + LF.
+void AppendRecord(const EntryBase& entry, HypertextText* out);
+
+HypertextText HerbHypertext(const ContentIndex& index);        // HyprHerb.fwd
+HypertextText ComponentHypertext(const ContentIndex& index);   // HyprVita.fwd
+HypertextText DictionaryHypertext(const ContentIndex& index);  // hyprdict.fwd
+HypertextText ProductHypertext(const ProductLine& line);       // hyprprod.fwd
+// bibliog.fwd: the title line and the text as written, no records.
+std::string BibliographyText(const Content& content);
+
+std::string SynonymSource(const ContentIndex& index);  // synonym.fwd
+std::string GenusSource(const ContentIndex& index);    // genus.fwd
