@@ -7,12 +7,37 @@ file(GLOB WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/*_win.cpp)
 list(FILTER WIN_SOURCES EXCLUDE REGEX "restart_main_win\\.cpp$")
 
 set(RESOURCE_DIR ${CMAKE_SOURCE_DIR}/src/resources)
+
+# The program icon is drawn at build time from its text source (an
+# ImageMagick draw script) into a multi-size .ico that the resource script
+# picks up from the generated folder.
+find_program(MAGICK_CONVERT NAMES convert REQUIRED)
+set(GENERATED_RESOURCES ${CMAKE_BINARY_DIR}/resources)
+set(ICON_SOURCE ${RESOURCE_DIR}/fern_icon.mvg)
+set(ICON_FILE ${GENERATED_RESOURCES}/fernwise.ico)
+add_custom_command(OUTPUT ${ICON_FILE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${GENERATED_RESOURCES}
+  COMMAND ${MAGICK_CONVERT} -background none mvg:${ICON_SOURCE}
+          -define icon:auto-resize=256,48,32,16 ${ICON_FILE}
+  DEPENDS ${ICON_SOURCE}
+  COMMENT "Drawing the program icon"
+  VERBATIM)
+add_custom_target(fernwise_icon DEPENDS ${ICON_FILE})
+set_source_files_properties(${RESOURCE_DIR}/fernwise.rc PROPERTIES OBJECT_DEPENDS ${ICON_FILE})
+
 add_executable(fernwise WIN32 ${WIN_SOURCES} ${RESOURCE_DIR}/fernwise.rc)
+add_dependencies(fernwise fernwise_icon)
+target_include_directories(fernwise PRIVATE ${GENERATED_RESOURCES} ${RESOURCE_DIR})
 target_link_libraries(fernwise PRIVATE fernwise_core gdi32 comdlg32 winmm shell32 advapi32 user32)
 target_link_options(fernwise PRIVATE ${WIN_LINK_FLAGS})
 set_target_properties(fernwise PROPERTIES OUTPUT_NAME fernwise)
 
-add_executable(restart WIN32 ${CMAKE_SOURCE_DIR}/src/shell/restart_main_win.cpp)
+# restart.exe takes only the two small files it needs, not the whole core.
+add_executable(restart WIN32
+  ${CMAKE_SOURCE_DIR}/src/shell/restart_main_win.cpp
+  ${CMAKE_SOURCE_DIR}/src/shell/restart_command.cpp
+  ${CMAKE_SOURCE_DIR}/src/shell/path_util.cpp)
+target_include_directories(restart PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_options(restart PRIVATE ${WIN_LINK_FLAGS})
 
 # The e2e test driver is a console program run under Wine beside fernwise.exe.

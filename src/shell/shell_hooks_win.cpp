@@ -1,0 +1,7 @@
+#include "shell/shell_hooks_win.h"
+
+void InstallShellHooks() {
+  InstallMessageBoxReporter();
+  InstallWaitCursor();
+  InstallProgramEnd();
+}

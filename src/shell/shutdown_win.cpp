@@ -1,0 +1,73 @@
+#include "shell/shutdown_win.h"
+
+#include <windows.h>
+
+#include "shell/main_window_win.h"
+#include "shell/process_state.h"
+#include "shell/restart_command.h"
+#include "shell/background.h"
+#include "shell/settings_win.h"
+#include "shell/shell_win.h"
+#include "shell/splash_win.h"
+
+namespace {
+// Every way out saves the settings: the ordinary ones through the main
+// window's destroy handling, which destroying the frame runs now when it
+// has not run yet.
+void CloseWindows() {
+  DestroySplash();
+  if (!MainWindowDestroyHandled()) {
+    if (!Shell().mainWindow) SaveSettingsWithFrame(Shell().frame.window());  // no destroy handling will
+    Shell().frame.DestroyWindowIfAny();
+  }
+}
+
+// Mail support is released here once it exists.
+void ReleaseMailSupport() {}
+
+// Pages still in the list (none in the ordinary course) are deleted here.
+void DeleteRemainingPages() { Shell().pageCount = 0; }
+
+// The synonym index, then the genus index, are deleted here.
+void DeleteNameIndexes() {}
+
+void DeleteShellDrawing() { Shell().drawing.Delete(); }
+
+// The default background texture goes with the frame it was realised for.
+void DeleteBackground() { ReleaseBackground(); }
+
+// Started with the start folder as its working folder, so that the new
+// instance finds its installation where this one did. The program does not
+// wait for it, and a failure to start it is not reported.
+void StartRestartProgram() {
+  if (!Shell().restart) return;
+  char program[MAX_PATH + 1] = {};
+  DWORD n = GetModuleFileNameA(nullptr, program, sizeof program);
+  if (n == 0 || n >= sizeof program) return;
+  char line[2 * MAX_PATH + 32];
+  if (!BuildRestartCommand(Process().programFolder, program, line, sizeof line)) return;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION process{};
+  const char* folder = Process().startFolder[0] ? Process().startFolder : nullptr;
+  if (CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
+                     &process)) {
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+}
+}  // namespace
+
+int ShutDownProgram(int exitCode) {
+  CloseWindows();
+  ReleaseMailSupport();
+  DeleteRemainingPages();
+  DeleteNameIndexes();
+  DeleteShellDrawing();
+  StartRestartProgram();
+  Shell().frame.DestroyWindowIfAny();
+  DeleteBackground();
+  return exitCode;
+}

@@ -1,0 +1,180 @@
+#include "shell/startup_win.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <direct.h>
+
+#include "shell/background_win.h"
+#include "shell/main_window_win.h"
+#include "shell/path_util.h"
+#include "shell/process_state.h"
+#include "shell/program_end.h"
+#include "shell/settings.h"
+#include "shell/settings_store.h"
+#include "shell/shell_colours_win.h"
+#include "shell/shell_requests.h"
+#include "shell/shell_win.h"
+#include "shell/splash_win.h"
+#include "shell/window_classes_win.h"
+
+namespace {
+char* g_commandLine = nullptr;
+
+// The settings record loads itself on first use, normally while the tables
+// are made before the entry routine, with the folders resolved from the
+// working folder the process started in. Its background texture becomes a
+// device bitmap only now that drawing and message boxes are ready.
+int LoadProgramSettings() {
+  TheSettings();
+  UseGdiBackgrounds();
+  return 1;
+}
+
+// Every installation folder is built from the working folder current at
+// process start, not from the program's folder.
+int RememberStartFolder() {
+  CurrentFolder(Process().startFolder, sizeof Process().startFolder);
+  return 1;
+}
+
+int ExamineCommandLine() {
+  ParseSwitches(g_commandLine);
+  return 1;
+}
+
+// The program folder is always taken (the restart program lives there);
+// the working folder and drive move to it unless debugging.
+int EnterProgramFolder() {
+  char path[MAX_PATH + 1] = {};
+  DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+  if (n == 0 || n >= sizeof path) return 1;  // no usable path: stay where we are
+  char* cut = std::strrchr(path, '\\');
+  if (!cut) return 1;
+  *cut = 0;
+  ProcessState& ps = Process();
+  if (!CopyText(ps.programFolder, sizeof ps.programFolder, path)) {
+    ps.programFolder[0] = 0;
+    return 1;
+  }
+  if (ps.debug) return 1;
+  _chdir(ps.programFolder);
+  if (std::isalpha(static_cast<unsigned char>(ps.programFolder[0])) && ps.programFolder[1] == ':')
+    _chdrive(std::toupper(static_cast<unsigned char>(ps.programFolder[0])) - 'A' + 1);
+  ResolveFolders();
+  return 1;
+}
+
+int RegisterClasses() { return RegisterShellClasses(Shell().instance); }
+
+int MakeShellColours() {
+  SetUpShellColours();  // without its drawing objects the shell paints in system colours
+  return 1;
+}
+
+int CreateFrame() { return Shell().frame.Create(Shell().instance, TheSettings().WinSize); }
+
+int ClearRestartFlag() {
+  Shell().restart = 0;
+  return 1;
+}
+
+int ShowSplashPicture() {
+  ShowSplash(Shell().instance);
+  return 1;
+}
+
+// The synonym and genus-species indexes are built here once they exist
+// (synonyms first). Until then the herb table, which they read, is loaded
+// here, so that a missing herb table ends the run at this point as it will
+// then.
+int BuildNameIndexes() {
+  // HerbTable().Load();  (wired in when the table catalogue lands)
+  return 1;
+}
+
+int CreateMainWindow() {
+  HWND main = Shell().frame.CreateMainWindow("FernII", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN);
+  return main != nullptr;
+}
+
+// Out of sight until a page places it. Its read-only state and text limit
+// follow the annotation store once that exists.
+int CreateAnnotationEdit() {
+  Shell().annotationEdit = CreateWindowExA(
+      0, "EDIT", "",
+      WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, -100,
+      -100, 10, 10, Shell().mainWindow, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAnnotationEditId)),
+      Shell().instance, nullptr);
+  return 1;
+}
+
+int StartMainTimer() {
+  SetTimer(Shell().mainWindow, kMainTimerId, kMainTimerMs, nullptr);
+  return 1;
+}
+
+int RepaintFrame() {
+  Shell().pageCount = 0;
+  InvalidateRect(Shell().frame.window(), nullptr, TRUE);
+  UpdateWindow(Shell().frame.window());
+  return 1;
+}
+
+// The pages (herbs, products, components, search, calculator, dictionary)
+// are made here in that order, each with its tab, once they exist.
+int CreatePages() { return 1; }
+
+// The stored "Tab" is a page index; it is clamped to the pages there are.
+int RestoreActivePage() {
+  StoreKey key(StoreRoot::User, kProgramKey, StoreAccess::Read);
+  if (!key.IsOpen()) return 1;
+  char text[50] = {};
+  int tab = key.ReadText("Tab", text, sizeof text) ? std::atoi(text) : 0;
+  ShellState& shell = Shell();
+  if (shell.pageCount == 0) return 1;
+  if (tab < 0) tab = 0;
+  if (tab > shell.pageCount - 1) tab = shell.pageCount - 1;
+  // Hiding page 0, marking the tab and showing the page come with the pages.
+  InvalidateRect(shell.mainWindow, nullptr, TRUE);
+  shell.activePage = tab;
+  return 1;
+}
+
+// The button bar is built here once it exists.
+int BuildButtonBar() { return 1; }
+
+int EndSplashPicture() {
+  EndSplash();
+  return 1;
+}
+
+int RepaintActivePage() {
+  SendMessageA(Shell().mainWindow, PM_REPAINT, 0, 0);
+  return 1;
+}
+
+// The tips dialog opens here, when HelpTips is on, once it exists.
+int ShowTips() { return 1; }
+
+using Step = int (*)();
+
+// The start-up order. A step that returns 0 stops the start-up; so does an
+// end requested from inside a step (a required table missing).
+constexpr Step kSteps[] = {
+    LoadProgramSettings, RememberStartFolder, ExamineCommandLine, EnterProgramFolder,
+    RegisterClasses,     MakeShellColours,    CreateFrame,        ClearRestartFlag,
+    ShowSplashPicture,   BuildNameIndexes,    CreateMainWindow,   CreateAnnotationEdit,
+    StartMainTimer,      RepaintFrame,        CreatePages,        RestoreActivePage,
+    BuildButtonBar,      EndSplashPicture,    RepaintActivePage,  ShowTips,
+};
+}  // namespace
+
+int StartProgram(HINSTANCE instance, char* commandLine) {
+  Shell().instance = instance;
+  g_commandLine = commandLine;
+  for (Step step : kSteps) {
+    if (!step() || ProgramEndRequested()) return 0;
+  }
+  return 1;
+}

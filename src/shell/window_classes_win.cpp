@@ -1,0 +1,42 @@
+#include "shell/window_classes_win.h"
+
+#include "shell/main_window_win.h"
+#include "shell/splash_win.h"
+
+namespace {
+struct ClassSpec {
+  const char* name;
+  WNDPROC procedure;
+  int extraBytes;
+  const char* cursor;  // a system cursor, or none when the window sets its own
+  int background;      // system colour index
+};
+
+int RegisterOne(HINSTANCE instance, const ClassSpec& spec) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = spec.procedure;
+  wc.cbWndExtra = spec.extraBytes;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIconA(instance, "IDI_FERN");
+  wc.hCursor = spec.cursor ? LoadCursorA(nullptr, spec.cursor) : nullptr;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(spec.background + 1));
+  wc.lpszClassName = spec.name;
+  return RegisterClassExA(&wc) != 0;
+}
+}  // namespace
+
+int RegisterShellClasses(HINSTANCE instance) {
+  // The hypertext window's own procedure takes the place of the default
+  // handling when the hypertext window lands; its 24 extra bytes are its
+  // state.
+  const ClassSpec classes[] = {
+      {"FernII", MainWindowProc, 0, nullptr, COLOR_BTNFACE},
+      {"HyperWin", DefWindowProcA, 24, nullptr, COLOR_WINDOW},
+      {"Splash", SplashWindowProc, 4, IDC_ARROW, COLOR_WINDOW},
+  };
+  int ok = 1;
+  for (const ClassSpec& spec : classes) ok &= RegisterOne(instance, spec);
+  return ok;
+}

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Start-up brings up the frame "Fernwise" with the main window "FernII" filling
+its page area and the shared annotation edit window out of sight; closing the
+frame saves the settings and ends the program with exit code 0."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import fwe2e  # noqa: E402
+
+
+class StartupTest(fwe2e.TestCase):
+    def test_frame_main_window_and_clean_exit(self):
+        with self.session() as s:
+            s.start()
+            children = s.list_children("Fernwise")
+            main = [c for c in children if c["class"] == "FernII"]
+            self.assertEqual(len(main), 1, children)
+            main = main[0]
+            self.assertTrue(main["visible"])
+
+            # The main window fills the page area below the tab strip: two
+            # pixels in from the left, three short of the right, five above
+            # the bottom.
+            (_, _, _, _), (client_w, client_h), visible = s.window_rect("Fernwise")
+            self.assertTrue(visible)
+            self.assertGreaterEqual(client_w, 600)
+            self.assertEqual(main["x"], 2)
+            self.assertEqual(main["width"], client_w - 5)
+            self.assertEqual(main["y"] + main["height"], client_h - 5)
+
+            edit = [c for c in children if c["id"] == 13]
+            self.assertEqual(len(edit), 1, children)
+            self.assertEqual(edit[0]["class"].lower(), "edit")
+            self.assertEqual(edit[0]["parent"], main["handle"])
+            self.assertEqual((edit[0]["x"], edit[0]["y"]), (-100, -100))
+            self.assertEqual((edit[0]["width"], edit[0]["height"]), (10, 10))
+
+            s.screenshot("started")
+            self.assertIsNone(s.find_msgbox(timeout=0.5))
+            self.assertEqual(s.close_program(), 0)
+
+            # Closing saved the options, the frame's rectangle and the page.
+            options = s.reg_query(r"HKCU\Software\FernwiseI\Options")
+            self.assertIsNotNone(options)
+            self.assertEqual(options.get("SavePosition"), "YES")
+            self.assertIn("WinSize", options)
+            program = s.reg_query(r"HKCU\Software\FernwiseI")
+            self.assertEqual(program.get("Tab"), "0")
+
+    def test_exit_command_ends_with_zero(self):
+        with self.session() as s:
+            s.start("/s")
+            # PM_SETMODE (WM_USER + 11) with the Exit command 1011.
+            s.driver("post", "Fernwise/FernII", 0x400 + 11, 1011, 0)
+            self.assertEqual(s.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    fwe2e.main()

@@ -1,0 +1,487 @@
+"""fwe2e: runs the real fernwise.exe under Wine and Xvfb for the end-to-end cases.
+
+Each case works in a Session:
+
+    with fwe2e.Session("startup") as s:    # own Wine prefix, own Xvfb display
+        s.start()                          # fernwise.exe in its installation folder
+        s.driver("list-children", "Fernwise")
+        s.close_program()                  # WM_CLOSE to the frame, returns the exit code
+
+Environment (ctest sets it): FERNWISE_WIN_BUILD (fwdriver.exe), FERNWISE_INSTALL
+(the installation), FERNWISE_BUILD (the native build folder: template prefix,
+per-case folders, artifacts), FWDATA, FERNWISE_SOURCE_DIR.
+
+Every process started here is ended by its id when the session closes, then
+`wineserver -k` ends whatever Wine still runs in the session's prefix; every
+wait has a time limit. Standard library only.
+"""
+
+import fcntl
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+
+WINE = shutil.which("wine") or "wine"
+WINESERVER = shutil.which("wineserver") or "wineserver"
+WINEBOOT = shutil.which("wineboot") or "wineboot"
+
+# Files of a prefix that Wine never writes: hard links to the template are
+# safe for them and save copying some 600 MB per case. Everything else
+# (registry files, ini files) is copied.
+_LINKED_SUFFIXES = (".dll", ".exe", ".drv", ".sys", ".ocx", ".acm", ".cpl", ".tlb", ".ax",
+                    ".ds", ".msstyles", ".ttf", ".ttc", ".fon", ".nls", ".mui")
+
+FRAME_CLASS = "Fernwise"
+FRAME_TITLE = "Fernwise"
+MAIN_CLASS = "FernII"
+
+
+class E2EError(AssertionError):
+    """A step of an end-to-end case failed (a wait ran out, a command failed)."""
+
+
+def _env(name):
+    value = os.environ.get(name)
+    if not value:
+        raise E2EError(f"{name} is not set (run the case through ctest)")
+    return value
+
+
+def win_build():
+    return _env("FERNWISE_WIN_BUILD")
+
+
+def install_dir():
+    return _env("FERNWISE_INSTALL")
+
+
+def build_dir():
+    return _env("FERNWISE_BUILD")
+
+
+def e2e_dir():
+    path = os.path.join(build_dir(), "e2e")
+    os.makedirs(path, exist_ok=True)
+    return path
+
+
+def artifacts_root():
+    path = os.path.join(build_dir(), "e2e-artifacts")
+    os.makedirs(path, exist_ok=True)
+    return path
+
+
+def windows_path(path):
+    """The Wine (Z: drive) form of a Unix path."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def wine_env(prefix, display=None):
+    env = dict(os.environ)
+    env["WINEPREFIX"] = prefix
+    env["WINEDEBUG"] = "-all"
+    env["WINEDLLOVERRIDES"] = "mscoree,mshtml="
+    env.pop("WINESERVER", None)
+    if display:
+        env["DISPLAY"] = display
+    else:
+        env.pop("DISPLAY", None)
+    return env
+
+
+def _wait_lock(handle, timeout):
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            fcntl.flock(handle, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return
+        except BlockingIOError:
+            if time.monotonic() > deadline:
+                raise E2EError("timed out waiting for the template prefix lock")
+            time.sleep(0.2)
+
+
+def _wine_version():
+    try:
+        out = subprocess.run([WINE, "--version"], capture_output=True, text=True, timeout=30)
+        return out.stdout.strip()
+    except (OSError, subprocess.TimeoutExpired):
+        return "unknown"
+
+
+def template_prefix(timeout=240):
+    """The build's template Wine prefix, booted once; parallel cases share it."""
+    root = e2e_dir()
+    template = os.path.join(root, "template-prefix")
+    marker = os.path.join(template, ".fernwise-template")
+    version = _wine_version()
+    with open(os.path.join(root, "template.lock"), "w") as lock:
+        _wait_lock(lock, timeout)
+        try:
+            if os.path.exists(marker):
+                with open(marker) as f:
+                    if f.read().strip() == version:
+                        return template
+            shutil.rmtree(template, ignore_errors=True)
+            env = wine_env(template)
+            try:
+                subprocess.run([WINEBOOT, "-i"], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, timeout=timeout)
+                # The prefix is complete once its server has written it and gone.
+                subprocess.run([WINESERVER, "-w"], env=env, timeout=60, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+            except subprocess.TimeoutExpired:
+                subprocess.run([WINESERVER, "-k"], env=env, timeout=30)
+                raise E2EError("booting the template prefix timed out")
+            if not os.path.exists(os.path.join(template, "system.reg")):
+                raise E2EError("wineboot made no prefix")
+            with open(marker, "w") as f:
+                f.write(version + "\n")
+            return template
+        finally:
+            fcntl.flock(lock, fcntl.LOCK_UN)
+
+
+def _link_or_copy(src, dst):
+    if src.lower().endswith(_LINKED_SUFFIXES):
+        try:
+            os.link(src, dst)
+            return dst
+        except OSError:
+            pass
+    return shutil.copy2(src, dst)
+
+
+def copy_prefix(template, dest):
+    shutil.rmtree(dest, ignore_errors=True)
+    shutil.copytree(template, dest, symlinks=True, copy_function=_link_or_copy)
+    return dest
+
+
+class Xvfb:
+    """An X server on a free display, picked by the server itself."""
+
+    def __init__(self, timeout=20):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + timeout
+        try:
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    raise E2EError("Xvfb did not report its display")
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise E2EError("Xvfb ended before reporting its display")
+                number += chunk
+        except BaseException:
+            self.stop()
+            raise
+        finally:
+            os.close(read_end)
+        self.display = ":" + number.decode().strip()
+
+    def stop(self):
+        _end_process(self.process)
+
+
+def _end_process(process, grace=5):
+    """Ends one process we started, by its id: politely, then for sure."""
+    if process is None or process.poll() is not None:
+        return
+    try:
+        process.terminate()
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        try:
+            process.wait(timeout=grace)
+        except subprocess.TimeoutExpired:
+            pass
+    except OSError:
+        pass
+
+
+class Session:
+    """One case's world: a Wine prefix of its own, an X display, an installation.
+
+    name: folder name for the case's prefix and artifacts.
+    copy_install: work on a copy of the installation (for cases that change it);
+      install_subdir names the copy's folder (it may hold blanks).
+    """
+
+    def __init__(self, name, copy_install=False, install_subdir="install"):
+        self.name = re.sub(r"[^A-Za-z0-9_.-]", "_", name)
+        self.run_dir = os.path.join(e2e_dir(), "runs", self.name)
+        self.artifacts = os.path.join(artifacts_root(), self.name)
+        self.copy_install = copy_install
+        self.install_subdir = install_subdir
+        self.prefix = None
+        self.xvfb = None
+        self.install = install_dir()
+        self.program = None
+        self._processes = []
+        self._log_files = []
+        self._shots = 0
+
+    # --- set-up and tear-down -------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self.open()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, kind, value, traceback):
+        if kind is not None:
+            try:
+                self.screenshot("failure")
+            except Exception:  # the screenshot is only a help
+                pass
+        self.close(keep=kind is not None)
+        return False
+
+    def open(self):
+        shutil.rmtree(self.run_dir, ignore_errors=True)
+        shutil.rmtree(self.artifacts, ignore_errors=True)
+        os.makedirs(self.run_dir)
+        os.makedirs(self.artifacts)
+        self.prefix = copy_prefix(template_prefix(), os.path.join(self.run_dir, "prefix"))
+        if self.copy_install:
+            self.install = self.copy_installation(self.install_subdir)
+        self.xvfb = Xvfb()
+        self.env = wine_env(self.prefix, self.xvfb.display)
+
+    def close(self, keep=False):
+        for process in reversed(self._processes):
+            _end_process(process)
+        self._processes = []
+        if self.prefix:
+            env = wine_env(self.prefix)
+            try:
+                subprocess.run([WINESERVER, "-k"], env=env, timeout=30,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                subprocess.run([WINESERVER, "-w"], env=env, timeout=30,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            except subprocess.TimeoutExpired:
+                pass
+        if self.xvfb:
+            self.xvfb.stop()
+            self.xvfb = None
+        for f in self._log_files:
+            f.close()
+        self._log_files = []
+        if not keep:
+            shutil.rmtree(self.run_dir, ignore_errors=True)
+
+    def copy_installation(self, subdir):
+        """A private copy of the installation under the case's folder."""
+        dest = os.path.join(self.run_dir, subdir)
+        shutil.rmtree(dest, ignore_errors=True)
+        shutil.copytree(install_dir(), dest, symlinks=True)
+        return dest
+
+    # --- processes --------------------------------------------------------------
+
+    def _log(self, stem):
+        f = open(os.path.join(self.artifacts, stem + ".log"), "ab")
+        self._log_files.append(f)
+        return f
+
+    def spawn(self, args, cwd=None, log="process"):
+        """Starts a Wine process (args after `wine`); ended by id at close."""
+        process = subprocess.Popen([WINE] + list(args), cwd=cwd or self.install, env=self.env,
+                                   stdin=subprocess.DEVNULL, stdout=self._log(log),
+                                   stderr=subprocess.STDOUT)
+        self._processes.append(process)
+        return process
+
+    def start(self, *switches, wait_frame=True, timeout=40):
+        """Starts fernwise.exe in its installation folder with the given switches."""
+        exe = os.path.join(self.install, "fernwise.exe")
+        if not os.path.exists(exe):
+            raise E2EError(f"no fernwise.exe in {self.install}")
+        self.program = self.spawn([exe] + list(switches), cwd=self.install, log="fernwise")
+        if wait_frame:
+            self.wait_frame(timeout)
+        return self.program
+
+    def wait_frame(self, timeout=40):
+        """Waits for the frame window; returns its handle."""
+        rc, out = self.run_driver("wait-window", FRAME_CLASS, FRAME_TITLE,
+                                  str(int(timeout * 1000)), timeout=timeout + 30)
+        if rc != 0:
+            state = "still running" if self.program and self.program.poll() is None else \
+                f"ended with {self.program.returncode if self.program else '?'}"
+            raise E2EError(f"no frame window within {timeout} s (program {state})")
+        return out.strip()
+
+    def wait_exit(self, timeout=30, process=None):
+        """Waits for the program to end by itself; returns its exit code."""
+        process = process or self.program
+        try:
+            return process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise E2EError(f"the program did not end within {timeout} s")
+
+    def close_program(self, timeout=30):
+        """Closes the frame (WM_CLOSE) and returns the program's exit code."""
+        self.driver("close", FRAME_CLASS)
+        return self.wait_exit(timeout)
+
+    # --- the driver -------------------------------------------------------------
+
+    def run_wine(self, args, timeout=60):
+        """Runs a Wine program to its end; returns (exit status, stdout).
+
+        Output goes through a file, not a pipe: the first Wine process of a
+        prefix starts the prefix's background processes, which inherit its
+        descriptors and would hold a pipe open long after it ended."""
+        out_path = os.path.join(self.run_dir, f"out-{os.getpid()}-{time.monotonic_ns()}.txt")
+        with open(out_path, "wb") as out:
+            process = subprocess.Popen([WINE] + [str(a) for a in args], cwd=self.run_dir,
+                                       env=self.env, stdin=subprocess.DEVNULL, stdout=out,
+                                       stderr=subprocess.DEVNULL)
+            try:
+                rc = process.wait(timeout=timeout)
+            except subprocess.TimeoutExpired:
+                _end_process(process)
+                raise E2EError(f"{' '.join(map(str, args))} took over {timeout} s")
+        with open(out_path, "rb") as f:
+            text = f.read().decode("utf-8", "replace")
+        os.unlink(out_path)
+        return rc, text
+
+    def run_driver(self, *args, timeout=60):
+        """Runs one fwdriver command; returns (exit status, stdout)."""
+        return self.run_wine([os.path.join(win_build(), "fwdriver.exe")] + list(args), timeout)
+
+    def driver(self, *args, timeout=60):
+        """Runs one fwdriver command that must succeed; returns its stdout."""
+        rc, out = self.run_driver(*args, timeout=timeout)
+        if rc != 0:
+            raise E2EError(f"fwdriver {' '.join(map(str, args))} failed ({rc}): {out.strip()}")
+        return out
+
+    def find(self, path):
+        """The handle of a window path, or None."""
+        rc, out = self.run_driver("find", path)
+        return out.strip() if rc == 0 else None
+
+    def list_children(self, path=FRAME_CLASS):
+        """Every descendant window: dicts of handle, parent, id, class, visible, x, y, width,
+        height, text."""
+        rows = []
+        for line in self.driver("list-children", path).splitlines():
+            f = line.split("\t")
+            if len(f) < 10:
+                continue
+            rows.append({"handle": f[0], "parent": f[1], "id": int(f[2]), "class": f[3],
+                         "visible": f[4] == "1", "x": int(f[5]), "y": int(f[6]),
+                         "width": int(f[7]), "height": int(f[8]), "text": unescape(f[9])})
+        return rows
+
+    def get_text(self, path):
+        return unescape(self.driver("get-text", path).rstrip("\n"))
+
+    def window_rect(self, path):
+        """(left, top, right, bottom), (client width, client height), visible."""
+        out = self.driver("window-rect", path)
+        fields = dict(line.split(": ", 1) for line in out.splitlines() if ": " in line)
+        rect = tuple(int(v) for v in fields["rect"].split())
+        client = tuple(int(v) for v in fields["client"].split())
+        return rect, client, fields.get("visible") == "1"
+
+    def find_msgbox(self, timeout=10):
+        """The program's message box: {'caption', 'texts', 'buttons'}, or None."""
+        rc, out = self.run_driver("find-msgbox", int(timeout * 1000), timeout=timeout + 30)
+        if rc != 0:
+            return None
+        box = {"caption": None, "texts": [], "buttons": [], "handle": None}
+        for line in out.splitlines():
+            key, _, value = line.partition(": ")
+            if key == "caption":
+                box["caption"] = unescape(value)
+            elif key == "text":
+                box["texts"].append(unescape(value))
+            elif key == "button":
+                box["buttons"].append(unescape(value.split(" ", 1)[-1]))
+            elif key == "handle":
+                box["handle"] = value
+        return box
+
+    def press_ok(self, timeout=10):
+        self.driver("press-ok", int(timeout * 1000), timeout=timeout + 30)
+
+    def send_key(self, path, key):
+        self.driver("send-key", path, key)
+
+    def click(self, path, x, y, kind=None):
+        self.driver("click", path, x, y, *([kind] if kind else []))
+
+    # --- pictures and registry ----------------------------------------------------
+
+    def screenshot(self, label):
+        """Saves the whole screen as a PNG in the case's artifact folder; returns its path."""
+        if not self.xvfb:
+            return None
+        self._shots += 1
+        path = os.path.join(self.artifacts, f"{self._shots:02d}-{label}.png")
+        subprocess.run(["import", "-display", self.xvfb.display, "-window", "root", path],
+                       timeout=30, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return path
+
+    def reg_query(self, key):
+        """The values of a registry key as {name: data}; None when the key is missing."""
+        rc, out = self.run_wine(["reg", "query", key])
+        if rc != 0:
+            return None
+        values = {}
+        for line in out.splitlines():
+            m = re.match(r"^    (.*?)    (REG_[A-Z_]+)(?:    (.*))?$", line.rstrip("\r"))
+            if m:
+                values[m.group(1)] = m.group(3) or ""
+        return values
+
+    def reg_add(self, key, name, data):
+        rc, _ = self.run_wine(["reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", data, "/f"])
+        if rc != 0:
+            raise E2EError(f"reg add {key} {name} failed")
+
+
+def unescape(text):
+    """Undoes the driver's escaping of line ends, tabs and backslashes."""
+    out, i = [], 0
+    while i < len(text):
+        c = text[i]
+        if c == "\\" and i + 1 < len(text):
+            nxt = text[i + 1]
+            out.append({"n": "\n", "r": "\r", "t": "\t", "\\": "\\"}.get(nxt, "\\" + nxt))
+            i += 2
+            continue
+        out.append(c)
+        i += 1
+    return "".join(out)
+
+
+class TestCase(unittest.TestCase):
+    """A unittest case with a session named after the test."""
+
+    def session(self, **kwargs):
+        return Session(self.id().split(".", 1)[-1], **kwargs)
+
+
+def main():
+    unittest.main(verbosity=2)
