@@ -17,6 +17,7 @@
 #include "shell/shell_win.h"
 #include "shell/splash_win.h"
 #include "shell/window_classes_win.h"
+#include "tables/catalogue.h"
 
 namespace {
 char* g_commandLine = nullptr;
@@ -89,7 +90,7 @@ int ShowSplashPicture() {
 // here, so that a missing herb table ends the run at this point as it will
 // then.
 int BuildNameIndexes() {
-  // HerbTable().Load();  (wired in when the table catalogue lands)
+  HerbTable().Load();
   return 1;
 }
 
