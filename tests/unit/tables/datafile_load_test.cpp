@@ -1,0 +1,236 @@
+// Paths, open modes and the load's life cycle: lazy, once, freed and loaded
+// again; the required table that ends the program; the optional table that
+// falls back to the common data folder.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+#include "shell/memory_store.h"
+#include "shell/settings_store.h"
+#include "table_test_support.h"
+#include "tables/datafile.h"
+#include "tables/table_open.h"
+
+namespace {
+
+using tabletest::TableTest;
+
+int g_endCode = -1;
+int g_endCalls = 0;
+void RecordEnd(int code) {
+  g_endCode = code;
+  ++g_endCalls;
+}
+
+int g_shown = 0;
+int g_restored = 0;
+void* ShowWait() {
+  ++g_shown;
+  return &g_shown;
+}
+void RestoreWait(void* previous) {
+  if (previous == &g_shown) ++g_restored;
+}
+
+class LoadTest : public TableTest {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    g_endCode = -1;
+    g_endCalls = 0;
+    SetProgramEndHook(RecordEnd);
+  }
+};
+
+TEST_F(LoadTest, ConstructionOnlySetsThePath) {
+  WriteData("herbid.fwd", "N,V\na,1\n");
+  DataFile table("herbid.fwd", kOpenRequired);
+  EXPECT_EQ(std::string(table.Path()), DataPath("herbid.fwd"));
+  EXPECT_STREQ(table.FileName(), "herbid.fwd");
+  EXPECT_EQ(table.OpenMode(), kOpenRequired);
+  EXPECT_EQ(table.Exists(), 1);
+  EXPECT_EQ(table.IsLoaded(), 0);
+  DataFile missing("prodid.fwd", kOpenOptional);
+  EXPECT_EQ(missing.Exists(), 0);
+  EXPECT_EQ(missing.IsLoaded(), 0);
+}
+
+TEST_F(LoadTest, EmptyDataFolderIsResolvedFromTheStartFolder) {
+  MemoryStore store;  // no product line stored: the build's default
+  SetProgramStore(&store);
+  TheSettings() = Settings{};
+  std::snprintf(Process().startFolder, sizeof Process().startFolder, "%s", Program("").c_str());
+  Process().startFolder[std::strlen(Process().startFolder) - 1] = 0;  // no trailing backslash
+  DataFile table("regid.fwd", kOpenRequired);
+  EXPECT_EQ(std::string(table.Path()),
+            Program("data\\") + kDefaultProductFile + "\\regid.fwd");
+  SetProgramStore(nullptr);
+}
+
+TEST_F(LoadTest, LoadsOnFirstQueryAndOnlyOnce) {
+  SetWaitCursorHooks(WaitCursorHooks{ShowWait, RestoreWait});
+  g_shown = g_restored = 0;
+  WriteData("t.fwd", "N,V\na,1\n");
+  DataFile table("t.fwd", kOpenOptional);
+  EXPECT_EQ(g_shown, 0);
+  EXPECT_EQ(table.RowCount(), 1);
+  EXPECT_EQ(g_shown, 1);
+  EXPECT_EQ(g_restored, 1);
+  WriteData("t.fwd", "N,V\na,1\nb,2\n");
+  EXPECT_EQ(table.RowCount(), 1);
+  EXPECT_EQ(g_shown, 1);
+  table.Free();
+  EXPECT_EQ(table.IsLoaded(), 0);
+  EXPECT_EQ(table.RowCount(), 2);
+  EXPECT_EQ(g_shown, 2);
+}
+
+TEST_F(LoadTest, FailedLoadIsNotRetried) {
+  DataFile table("late.fwd", kOpenOptional);
+  EXPECT_EQ(table.ColumnCount(), 0);
+  WriteData("late.fwd", "N,V\na,1\n");
+  EXPECT_EQ(table.ColumnCount(), 0);
+  EXPECT_EQ(table.IsLoaded(), 1);
+}
+
+TEST_F(LoadTest, MissingRequiredTableEndsTheProgramAfterOneMessage) {
+  DataFile table("vitid.fwd", kOpenRequired);
+  EXPECT_EQ(table.RowCount(), 0);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages[0].caption, "Error Opening File");
+  EXPECT_EQ(reporter.messages[0].text, DataPath("vitid.fwd"));
+  EXPECT_EQ(g_endCalls, 1);
+  EXPECT_EQ(g_endCode, 0);
+  EXPECT_TRUE(ProgramEndRequested());
+  // Without a hook nothing ends, and the table stays empty.
+  EXPECT_EQ(table.FindRow("x", 0), 0);
+  EXPECT_EQ(g_endCalls, 1);
+}
+
+TEST_F(LoadTest, SilentMissingRequiredTableStillEnds) {
+  Process().silent = 1;
+  DataFile table("vitid.fwd", kOpenRequired);
+  table.Load();
+  EXPECT_TRUE(reporter.messages.empty());
+  EXPECT_EQ(g_endCalls, 1);
+}
+
+TEST_F(LoadTest, MissingOptionalTableIsQuiet) {
+  for (int mode : {kOpenOptional, kOpenOptionalFallback}) {
+    DataFile table("prodid.fwd", mode);
+    EXPECT_EQ(table.ColumnCount(), 0);
+    EXPECT_EQ(table.WasOpened(), 0);
+  }
+  EXPECT_TRUE(reporter.messages.empty());
+  EXPECT_EQ(g_endCalls, 0);
+}
+
+bool HasUpperCase(const std::string& s) {
+  for (char c : s)
+    if (std::isupper(static_cast<unsigned char>(c))) return true;
+  return false;
+}
+
+TEST_F(LoadTest, OptionalTableFallsBackToTheCommonDataFolder) {
+  if (HasUpperCase(root_)) GTEST_SKIP() << "the fall-back lower-cases the path: " << root_;
+  std::filesystem::create_directories(Host("data/LARKSPUR"));
+  UseDataFolder("data/LARKSPUR");
+  Write("data/dictid.fwd", "Term\nabortifacient\nadaptogen\n");
+  DataFile dictionary("dictid.fwd", kOpenOptionalFallback);
+  EXPECT_EQ(dictionary.Exists(), 0);
+  EXPECT_EQ(dictionary.RowCount(), 2);
+  EXPECT_EQ(std::string(dictionary.Path()), Program("data/dictid.fwd"));
+  EXPECT_TRUE(reporter.messages.empty());
+  // The binary copy goes beside the file that was read.
+  EXPECT_TRUE(std::filesystem::exists(Host("data/dictid.fta")));
+
+  // The binary form is found the same way.
+  std::filesystem::rename(Host("data/dictid.fta"), Host("data/dictid.fwd"));
+  DataFile binary("dictid.fwd", kOpenOptionalFallback);
+  EXPECT_EQ(binary.RowCount(), 2);
+  EXPECT_TRUE(binary.IsBinary());
+  EXPECT_EQ(std::string(binary.Path()), Program("data/dictid.fwd"));
+}
+
+TEST_F(LoadTest, FallBackPathIsLowerCased) {
+  if (HasUpperCase(root_)) GTEST_SKIP() << root_;
+  UseDataFolder("data/larkspur");
+  Write("data/dictid.fwd", "Term\nx\n");
+  DataFile dictionary("DictID.FWD", kOpenOptionalFallback);
+  EXPECT_EQ(dictionary.RowCount(), 1);
+  EXPECT_EQ(std::string(dictionary.Path()), Program("data/dictid.fwd"));
+}
+
+TEST_F(LoadTest, OnlyModeTwoFallsBack) {
+  Write("data/prodid.fwd", "N\nx\n");
+  DataFile products("prodid.fwd", kOpenOptional);
+  EXPECT_EQ(products.ColumnCount(), 0);
+  EXPECT_EQ(std::string(products.Path()), DataPath("prodid.fwd"));
+}
+
+TEST_F(LoadTest, FreeSetsThePathFromTheCurrentDataFolder) {
+  std::filesystem::create_directories(Host("data/other"));
+  Write("data/other/t.fwd", "N\nother\n");
+  WriteData("t.fwd", "N\nfirst\n");
+  DataFile table("t.fwd", kOpenOptional);
+  EXPECT_STREQ(table.GetText(0), "first");
+  UseDataFolder("data/other");
+  table.Free();
+  EXPECT_EQ(std::string(table.Path()), Program("data/other/t.fwd"));
+  EXPECT_STREQ(table.GetText(0), "other");
+}
+
+TEST_F(LoadTest, HostPathOpensExactlyThatFile) {
+  Write("elsewhere.fwd", "N,V\nz,9\n");
+  DataFile table("herbid.fwd", kOpenOptional);
+  ASSERT_EQ(table.SetHostPath(Host("elsewhere.fwd").c_str()), 1);
+  EXPECT_STREQ(table.FileName(), "elsewhere.fwd");
+  EXPECT_EQ(table.Exists(), 1);
+  EXPECT_EQ(table.GetValue(0, "V"), 9);
+  EXPECT_EQ(table.WasOpened(), 1);
+  EXPECT_TRUE(std::filesystem::exists(Host("elsewhere.fta")));
+  table.Free();  // keeps the host path
+  EXPECT_EQ(std::string(table.Path()), Host("elsewhere.fwd"));
+
+  DataFile quiet("q.fwd", kOpenOptional);
+  quiet.SetHostPath(Host("elsewhere.fwd").c_str());
+  quiet.SetWritesBinaryCopy(0);
+  std::filesystem::remove(Host("elsewhere.fta"));
+  EXPECT_EQ(quiet.RowCount(), 1);
+  EXPECT_FALSE(std::filesystem::exists(Host("elsewhere.fta")));
+}
+
+TEST_F(LoadTest, WriteBinaryToAGivenPath) {
+  WriteData("t.fwd", "N,V\na,1\na,2\n");
+  DataFile table("t.fwd", kOpenOptional);
+  ASSERT_EQ(table.WriteBinary(Host("out.bin").c_str()), 1);
+  DataFile back("x.fwd", kOpenOptional);
+  back.SetHostPath(Host("out.bin").c_str());
+  EXPECT_EQ(back.RowCount(), 2);
+  EXPECT_TRUE(back.IsBinary());
+  EXPECT_EQ(table.WriteBinary(Host("no/such/folder/out.bin").c_str()), 0);
+  DataFile none("none.fwd", kOpenOptional);
+  EXPECT_EQ(none.WriteBinary(Host("none.bin").c_str()), 0);
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST(CommonFolderPathTest, RemovesTheFolderAfterData) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"C:\\Fern\\DATA\\Lark\\DictID.fwd", "c:\\fern\\data\\dictid.fwd"},
+      {"c:\\data\\dictid.fwd", "c:\\data\\dictid.fwd"},
+      {"c:\\x\\dictid.fwd", "c:\\x\\dictid.fwd"},
+      {"\\a\\data\\b\\data\\c\\f.fwd", "\\a\\data\\data\\c\\f.fwd"},
+  };
+  for (const Case& c : cases) {
+    std::string path = c.in;
+    CommonFolderPath(path);
+    EXPECT_EQ(path, c.out) << c.in;
+  }
+}
+
+}  // namespace
