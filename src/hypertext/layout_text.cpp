@@ -420,6 +420,8 @@ void LayoutPass::WindUp() {
     s_.DrawLine(x_, y + 1, x_ + lh, y + 1, kColourBlack);
   }
   if (kind_ == PassKind::kBuild) {
+    // The start of the empty line after the last newline is no line.
+    if (doc_.lineCount > lines_) doc_.lineCount = lines_ > 0 ? lines_ : 1;
     int clientHeight = area_.bottom;
     ScrollSetting scroll;
     if (static_cast<long long>(lines_) * lh > clientHeight) {
