@@ -3,9 +3,11 @@
 # from a Park-Miller generator that stays exact in double arithmetic, so any
 # awk gives the same picture.
 #
-# Variables: mode (plant, part, label, fern), seed, W, H and the hints of the
-# mode (habit, leaf, leafcolour, flower, flowercolour; kind, colour; top,
-# bottom, text, colour, style).
+# Variables (awk shares one name space between functions and variables, so
+# the inputs carry a v_ prefix): v_mode (plant, part, label, fern), v_seed,
+# v_w, v_h and the hints of the mode (v_habit, v_leaf, v_leafcolour,
+# v_flower, v_flowercolour; v_kind, v_colour; v_top, v_bottom, v_text,
+# v_style).
 
 function rnd() { S = (S * 16807) % 2147483647; return S / 2147483647 }
 function rr(a, b) { return a + (b - a) * rnd() }
@@ -242,7 +244,7 @@ function plant(cx, ground, top,   i, n, a, x1, y1, h, L, k) {
 function root(cx, cy, c, n,   i, a, L, x1, y1, k) {
   style(shade(c, 0.8), shade(c, 0.55), 1); out("ellipse " pt(cx, cy) " " pt(22, 10) " 0,360")
   for (i = 0; i < n; i++) {
-    a = 60 + i * 60 / (n - 1) + rr(-6, 6); L = rr(80, 120)
+    a = 60 + i * 60 / (n - 1) + rr(-6, 6); L = rr(80, 120) * RL
     x1 = cx + L * cos(rad(a)); y1 = cy + L * sin(rad(a))
     style(i % 2 ? c : shade(c, 0.9), shade(c, 0.55), 0.8)
     out("path 'M " pt(cx - 7 + i * 3, cy) " Q " pt(cx + L * 0.5 * cos(rad(a)) - 6, cy + L * 0.5 * sin(rad(a))) " " pt(x1, y1) \
@@ -267,7 +269,12 @@ function part(kind, c, cx, cy,   i, a, x, y, n, L) {
       out("stroke " shade(c, 0.6)); out("stroke-width 0.7")
       for (n = -40; n <= 40; n += 16) out("line " pt(-12, n) " " pt(12, n + rr(-4, 4)))
       end() }
-  } else if (kind == "leaf") { leaf(cx - 85, cy + 20, -15, 175, LEAF == "" ? "ovate" : LEAF, c) }
+  } else if (kind == "leaf") {
+    if (LEAF == "fan" || LEAF == "palmate") leaf(cx, cy + 78, -90, 140, LEAF, c)
+    else if (LEAF == "round" || LEAF == "heart") leaf(cx - 70, cy + 10, -10, 140, LEAF, c)
+    else if (LEAF == "needle" || LEAF == "grass") { for (i = -3; i <= 3; i++) leaf(cx - 90, cy + 30 + i * 6, -12 + i * 4, 170, LEAF, c) }
+    else leaf(cx - 85, cy + 20, -15, 170, LEAF == "" ? "ovate" : LEAF, c)
+  }
   else if (kind == "flower") { flowerhead(cx, cy, 62, FLOWER == "" || FLOWER == "none" ? "daisy" : FLOWER, c) }
   else if (kind == "berry") {
     out("fill none"); out("stroke #5A6A30"); out("stroke-width 1.5"); out("line " pt(cx, cy - 70) " " pt(cx, cy - 20))
@@ -308,8 +315,8 @@ function part(kind, c, cx, cy,   i, a, x, y, n, L) {
       out("fill " shade(c, 1.3)); out("stroke " shade(c, 0.55)); out("stroke-width 0.6"); out("ellipse 0,-70 5,2 0,360")
       end() }
   } else if (kind == "whole") {
-    root(cx, cy + 30, "#A8865A", 4)
-    begin(cx, cy + 26, 0, 0.55); LEAFC = c; HABIT = "upright herb"; plant(0, 0, -190); end()
+    RL = 0.42; root(cx, cy + 40, "#A8865A", 5); RL = 1
+    begin(cx, cy + 36, 0, 0.62); LEAFC = c; HABIT = "upright herb"; plant(0, 0, -190); end()
   }
 }
 
@@ -338,26 +345,30 @@ function label(w, h, top, bottom, text, c, st,   i, y0, y1, band) {
   out("stroke " shade(c, text == "white" ? 1.4 : 0.6)); out("stroke-width 1"); out("line 0," f1(y0) " " w "," f1(y0)); out("line 0," f1(y1) " " w "," f1(y1))
   # A sprig above the band, or below it when the band is high.
   LEAFC = text == "white" ? shade(c, 1.6) : shade(c, 0.5)
-  if (y0 > h * 0.35) frond(w / 2, y0 - 8, w / 2 - 10, y0 * 0.5, w / 2 + 5, 14, 7, y0 * 0.28, LEAFC)
-  else if (h - y1 > h * 0.3) frond(w / 2, h - 10, w / 2 - 10, (y1 + h) / 2, w / 2 + 5, y1 + 10, 6, (h - y1) * 0.28, LEAFC)
+  if (y0 > h * 0.35) frond(w / 2, y0 - 6, w / 2 - 14, y0 * 0.5, w / 2 + 8, 10, 8, y0 * 0.4, LEAFC)
+  else if (h - y1 > h * 0.3) frond(w / 2, h - 8, w / 2 - 14, (y1 + h) / 2, w / 2 + 8, y1 + 8, 8, (h - y1) * 0.4, LEAFC)
 }
 
 BEGIN {
-  S = (seed + 0) % 2147483646 + 1
+  S = (v_seed + 0) % 2147483646 + 1
   for (i = 0; i < 3; i++) rnd()
-  W += 0; H += 0
-  LEAF = leaf; LEAFC = leafcolour; FLOWER = flower; FLOWERC = flowercolour; HABIT = habit
+  W = v_w + 0; H = v_h + 0
+  LEAF = v_leaf; LEAFC = v_leafcolour; FLOWER = v_flower; FLOWERC = v_flowercolour; HABIT = v_habit
+  if (FLOWERC == "") FLOWERC = "#FFFFFF"
+  if (LEAFC == "") LEAFC = "#4F7F3A"
   FS = 16
-  if (mode == "plant") {
+  RL = 1
+  if (v_mode == "plant") {
     background(W, H, H - 30)
     plant(W / 2, H - 30, 38)
-  } else if (mode == "part") {
+  } else if (v_mode == "part") {
     background(W, H, H - 18)
-    part(kind, colour, W / 2, H / 2)
-  } else if (mode == "label") {
-    label(W, H, top + 0, bottom + 0, text, colour, style)
-  } else if (mode == "fern") {
+    part(v_kind, v_colour, W / 2, H / 2)
+  } else if (v_mode == "label") {
+    label(W, H, v_top + 0, v_bottom + 0, v_text, v_colour, v_style)
+  } else if (v_mode == "fern") {
     out("viewbox 0 0 " W " " H)
+    if (v_colour != "") { out("fill " v_colour); out("stroke none"); out("rectangle 0,0 " W "," H) }
     frond(W * 0.5, H * 0.95, W * 0.42, H * 0.5, W * 0.6, H * 0.1, 16, W * 0.14, "#5E9A48")
     frond(W * 0.48, H * 0.95, W * 0.2, H * 0.62, W * 0.12, H * 0.25, 12, W * 0.1, "#4E8A3C")
     frond(W * 0.52, H * 0.95, W * 0.8, H * 0.62, W * 0.9, H * 0.3, 12, W * 0.1, "#4E8A3C")

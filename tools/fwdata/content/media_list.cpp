@@ -44,6 +44,10 @@ std::vector<MediaItem> PlanMedia(const ContentIndex& index) {
       part.hints.push_back({"depth", depth == 8 ? "24" : "8"});
       part.hints.push_back({"kind", h->partUsed.kind});
       part.hints.push_back({"colour", h->partUsed.colour});
+      // A leaf or flower taken alone is drawn in the plant's own shape.
+      part.hints.push_back({"leaf", h->plant.leafShape});
+      part.hints.push_back({"flower", h->plant.flowerShape});
+      part.hints.push_back({"flowercolour", h->plant.flowerColour});
       items.push_back(part);
     }
     if (h->background.given) {
