@@ -1,7 +1,6 @@
 #include "shell/startup_win.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <direct.h>
 
@@ -11,6 +10,7 @@
 #include "shell/process_state.h"
 #include "shell/program_end.h"
 #include "shell/settings.h"
+#include "shell/settings_key.h"
 #include "shell/settings_store.h"
 #include "shell/shell_colours_win.h"
 #include "shell/shell_requests.h"
@@ -130,8 +130,8 @@ int CreatePages() { return 1; }
 int RestoreActivePage() {
   StoreKey key(StoreRoot::User, kProgramKey, StoreAccess::Read);
   if (!key.IsOpen()) return 1;
-  char text[50] = {};
-  int tab = key.ReadText("Tab", text, sizeof text) ? std::atoi(text) : 0;
+  int tab = 0;  // stays 0 when missing
+  ReadNumber(key, "Tab", &tab);
   ShellState& shell = Shell();
   if (shell.pageCount == 0) return 1;
   if (tab < 0) tab = 0;

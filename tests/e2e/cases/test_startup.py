@@ -48,6 +48,17 @@ class StartupTest(fwe2e.TestCase):
             program = s.reg_query(r"HKCU\Software\FernwiseI")
             self.assertEqual(program.get("Tab"), "0")
 
+    def test_frame_comes_up_at_the_saved_rectangle(self):
+        with self.session() as s:
+            # Four numbers read from characters 0, 5, 10 and 15.
+            s.reg_add(r"HKCU\Software\FernwiseI\Options", "WinSize", " 100   50  900  650")
+            s.start("/s")
+            rect, _, _ = s.window_rect("Fernwise")
+            self.assertEqual(rect, (100, 50, 900, 650))
+            self.assertEqual(s.close_program(), 0)
+            options = s.reg_query(r"HKCU\Software\FernwiseI\Options")
+            self.assertEqual(options.get("WinSize"), " 100   50  900  650")
+
     def test_exit_command_ends_with_zero(self):
         with self.session() as s:
             s.start("/s")
