@@ -48,13 +48,17 @@ if(FERNWISE_BENCH)
 endif()
 
 if(FERNWISE_FUZZ)
+  # The readers under test live in the core: give it coverage and ASan too,
+  # or the fuzzers would neither be guided into it nor see its overruns.
+  target_compile_options(fernwise_core PUBLIC -fsanitize=fuzzer-no-link,address)
+  target_link_options(fernwise_core PUBLIC -fsanitize=address)
   file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_fuzz.cpp)
   foreach(src ${FUZZ_SOURCES})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
-    target_link_libraries(${name} PRIVATE fernwise_core)
+    target_link_libraries(${name} PRIVATE fwdata_content fernwise_core)
     # A short bounded run over the seed corpus keeps each reader honest in CI.
     set(corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
     add_test(NAME fuzz.${name} COMMAND ${name} -runs=20000 -max_total_time=60 ${corpus})

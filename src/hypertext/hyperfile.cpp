@@ -151,8 +151,7 @@ void HyperFile::Accept(std::size_t size, int more) {
   }
   // Text never holds NUL; one read as a blank keeps every record reachable
   // by the string functions that the layout and the search use.
-  for (std::size_t i = 0; i < end; ++i)
-    if (block[i] == 0) block[i] = ' ';
+  for (char* p = block; (p = static_cast<char*>(std::memchr(p, 0, block + end - p)));) *p = ' ';
   block[end] = ' ';
   block[end + 1] = 0;
   textSize_ = end;
