@@ -1,0 +1,74 @@
+// Arbitrary text through the layout (build and paint passes on a recording
+// screen, a print pass on a recording printer) and both export forms. The
+// first bytes choose the window size, scroll position, highlight terms and
+// text colour, so that narrow windows, scrolled paints and highlights are
+// covered as well.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "hypertext/export_forms.h"
+#include "hypertext/hyper_document.h"
+#include "hypertext/layout_text.h"
+#include "hypertext/recording_surface.h"
+#include "shell/process_state.h"
+#include "shell/reporter.h"
+#include "shell/settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static CapturingReporter reporter;
+  static HyperDocument doc;  // as in the program: one document, many texts
+  SetReporter(&reporter);
+  reporter.messages.clear();
+  if (size < 4) return 0;
+
+  RecordingConfig screen;
+  screen.client = SurfaceRect{0, 0, 1 + data[0] * 3, 1 + data[1] * 2};
+  screen.scrollPos = data[2] * 8;
+  TheSettings().FontSize = 4 + (data[3] & 15);
+  TheSettings().textColour = (data[3] & 16) ? 6 : 7;
+  data += 4;
+  size -= 4;
+
+  // Up to three highlight terms: the text's first bytes up to each 0x01.
+  const char* terms[3];
+  std::string termText[3];
+  int count = 0;
+  while (count < 3 && size > 0 && data[0] == 0x01) {
+    std::size_t n = 1;
+    while (n < size && n < 200 && data[n] != 0x01) ++n;
+    termText[count].assign(reinterpret_cast<const char*>(data + 1), n - 1);
+    terms[count] = termText[count].c_str();
+    ++count;
+    data += n;
+    size -= n;
+  }
+  doc.SetHighlights(count, terms);
+
+  std::string text(reinterpret_cast<const char*>(data), size);
+  text.resize(std::strlen(text.c_str()));  // the view's texts end at their first NUL
+  if (doc.SetText(text.c_str())) {
+    RecordingConfig printerConfig;
+    printerConfig.raster = 0;
+    printerConfig.dpiY = 150;
+    printerConfig.page = PageGeometry{1275, 1650, 25, 25};
+    RecordingSurface printer(printerConfig);
+    SurfaceRect picture{800, 0, 1225, 400};
+    const SurfaceRect* beside = (size & 1) ? &picture : nullptr;
+    // Printing before the first build pass sees no line table yet.
+    if (size & 2) LayoutText(printer, doc, 0, beside);
+    RecordingSurface window(screen);
+    LayoutText(window, doc, 1);
+    LayoutText(window, doc, 0);
+    printer.config.scrollPos = window.config.scrollPos;
+    LayoutText(printer, doc, 0, beside);
+    for (int i = 0; i < doc.hyperWordCount; ++i)
+      if (std::memchr(doc.hyperWords[i].text, 0, kHyperWordTextSize) == nullptr) __builtin_trap();
+  }
+  std::string plain = PlainTextForm(text.c_str());
+  std::string rich = RichTextForm(text.c_str());
+  if (rich.size() < 2 || rich.compare(rich.size() - 2, 2, " }") != 0) __builtin_trap();
+  SetReporter(nullptr);
+  return 0;
+}
