@@ -1,0 +1,46 @@
+// LISTPAGE: the pane layout, the page background and frames, and placing
+// the child windows in their panes.
+#include "pages/page_win.h"
+
+LISTPAGE::LISTPAGE(HWND mainWindow, const char* name, const char* helpKeyword, RgbColour defaultColour)
+    : PAGE(mainWindow, name, helpKeyword, defaultColour) {}
+
+void LISTPAGE::SetButtonRowSize(int width, int top, int bottom) {
+  buttonRowWidth_ = width;
+  buttonRowTop_ = top;
+  buttonRowBottom_ = bottom;
+}
+
+void LISTPAGE::Layout(HWND mainWindow, int reset) {
+  RECT client;
+  if (!mainWindow || !GetClientRect(mainWindow, &client)) return;
+  layout_.SetButtonRow(buttonRowWindow != nullptr, buttonRowWidth_, buttonRowTop_, buttonRowBottom_);
+  layout_.Layout(ToPaneRect(client), GetSystemMetrics(SM_CYCAPTION), Name(), reset);
+}
+
+void LISTPAGE::Paint(HDC dc) {
+  if (!dc) return;
+  RECT client;
+  if (GetClientRect(MainWindow(), &client)) FillRect(dc, &client, Brush());
+  const PaneSet& p = layout_.Panes();
+  const PaneRect* framed[] = {&p.list, &p.caption, &p.hypertext, &p.annotation, &p.picture};
+  for (const PaneRect* r : framed) DrawPaneFrame(dc, r->left, r->top, r->right, r->bottom, 0);
+}
+
+void LISTPAGE::PlaceChildren() const {
+  const PaneSet& p = layout_.Panes();
+  PlaceInPane(hypertextWindow, p.hypertext);
+  PlaceInPane(annotationEditor, p.annotation);
+  PlaceInPane(currentList, p.list);
+  PlaceInPane(buttonRowWindow, p.buttonRow);
+  if (pictureWindow) {
+    PaneRect picture = p.picture;
+    picture.top += layout_.Basis().u;
+    PlaceInPane(pictureWindow, picture);
+  }
+}
+
+void LISTPAGE::PassTickToChildren(WPARAM wParam, LPARAM lParam) const {
+  if (hypertextWindow) PostMessageA(hypertextWindow, WM_TIMER, wParam, lParam);
+  if (annotationEditor) PostMessageA(annotationEditor, WM_TIMER, wParam, lParam);
+}

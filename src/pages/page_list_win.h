@@ -1,0 +1,24 @@
+// The program's page list and the main window's side of the page protocol:
+// hand a message to the active page, switch pages, delete them all.
+#pragma once
+
+#include <windows.h>
+
+#include "pages/page_list.h"
+#include "pages/page_win.h"
+
+using PageList = PageSlots<PAGE>;
+
+// What the main window does not answer itself goes to the active page, or
+// to the default handling while there is none.
+inline LRESULT PassToActivePage(const PageList& pages, HWND mainWindow, UINT message, WPARAM wParam,
+                                LPARAM lParam) {
+  if (PAGE* page = pages.Active()) return page->WindowProc(mainWindow, message, wParam, lParam);
+  return DefWindowProcA(mainWindow, message, wParam, lParam);
+}
+
+// Hide on the old page, the main window repainted, Show on the new one.
+// Returns 1 when the page changed.
+inline int SwitchPage(PageList& pages, HWND mainWindow, int index) {
+  return pages.Switch(index, [mainWindow] { InvalidateRect(mainWindow, nullptr, TRUE); });
+}

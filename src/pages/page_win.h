@@ -1,0 +1,163 @@
+// The pages of the main window. A page is not a window: it owns child
+// windows of the main window and answers, through WindowProc, every message
+// the main window does not handle itself while the page is active.
+//
+// PAGE is the base of every page: name, help keyword, the page colour with
+// its shades, brush and pens, and the frame drawing helpers. LISTPAGE adds
+// the shared list-page layout: list, caption, picture, hypertext,
+// annotation and button-row panes with splitter bars the user drags.
+//
+// The virtual operations keep this slot order: PAGE 0 WindowProc,
+// 1 CreateChildren, 2 Show, 3 Hide, 4 Relayout, 5 LoadContent,
+// 6 destructor; LISTPAGE 7 FrameProc, 8 Layout, 9 Paint.
+#pragma once
+
+#include <windows.h>
+
+#include "pages/page_values.h"
+#include "pages/pane_frame_win.h"
+#include "pages/pane_geometry.h"
+#include "pages/pane_layout.h"
+#include "pages/splitter.h"
+#include "shell/colour.h"
+#include "shell/gdi_handles_win.h"
+
+class PAGE {
+ public:
+  static constexpr std::size_t kHelpKeywordSize = 64;
+
+  // Reads the page's stored colour (unless the colour-reset switch was
+  // given), takes the nearest colour the main window's device shows, and
+  // makes the brush and the light and dark pens.
+  PAGE(HWND mainWindow, const char* name, const char* helpKeyword, RgbColour defaultColour);
+
+  // 0: every message the main window passes on while the page is active.
+  // A page answers what it knows and gives the rest to DefWindowProcA.
+  virtual LRESULT WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+  // 1: makes the page's child windows; nothing here.
+  virtual void CreateChildren();
+  // 2: the page became active, or the main window changed size.
+  virtual void Show();
+  // 3: another page becomes active.
+  virtual void Hide();
+  // 4: the options dialog's "&Reset": positions back to their defaults.
+  virtual void Relayout() = 0;
+  // 5: fills the page's lists.
+  virtual void LoadContent() = 0;
+  // 6: writes the colour value; brush and pens go with their owners.
+  virtual ~PAGE();
+
+  PAGE(const PAGE&) = delete;
+  PAGE& operator=(const PAGE&) = delete;
+
+  const char* Name() const { return name_; }
+  const char* HelpKeyword() const { return helpKeyword_; }
+  HWND MainWindow() const { return mainWindow_; }
+
+  // The tab strip draws each tab with its page's objects; they live as long
+  // as the page.
+  HBRUSH Brush() const { return brush_.Get(); }
+  HPEN LightPen() const { return lightPen_.Get(); }
+  HPEN DarkPen() const { return darkPen_.Get(); }
+  COLORREF Colour() const { return colour_; }
+  COLORREF LightShade() const { return lightShade_; }
+  COLORREF DarkShade() const { return darkShade_; }
+  FrameDrawing Drawing() const { return {Brush(), LightPen(), DarkPen(), Colour()}; }
+
+  // Frame helpers in the page's colours; nothing is drawn without a device
+  // context.
+  void DrawPaneFrame(HDC dc, int l, int t, int r, int b, int fill) const;
+  void DrawRaisedBox(HDC dc, const RECT& r) const;
+  void DrawPressedBox(HDC dc, const RECT& r) const;
+
+  // Moves window to 3 pixels inside rect, repainting, and shows it.
+  static void PlaceInPane(HWND window, const PaneRect& rect);
+  static void PlaceInPane(HWND window, const RECT& rect);
+  // Hides window and moves it out of sight to x = -1000, keeping its size.
+  static void HideChild(HWND window);
+
+ protected:
+  // The components and dictionary pages append " Page" to their name.
+  void AppendToHelpKeyword(const char* text);
+
+ private:
+  char name_[kPageNameSize] = {};
+  char helpKeyword_[kHelpKeywordSize] = {};
+  GdiBrush brush_;
+  GdiPen lightPen_;
+  GdiPen darkPen_;
+  COLORREF colour_ = 0;
+  COLORREF lightShade_ = 0;
+  COLORREF darkShade_ = 0;
+  HWND mainWindow_ = nullptr;
+};
+
+class LISTPAGE : public PAGE {
+ public:
+  LISTPAGE(HWND mainWindow, const char* name, const char* helpKeyword, RgbColour defaultColour);
+
+  // 0: every list page gives each message to FrameProc first.
+  LRESULT WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) override = 0;
+  // 4: the list pages call Layout with the reset flag.
+  void Relayout() override = 0;
+  void LoadContent() override = 0;
+
+  // 7: splitter dragging on mouse movement and left-button press and
+  // release (and a lost capture); always answers 0.
+  virtual LRESULT FrameProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam);
+  // 8: the pane geometry for the main window's client area; without reset
+  // the saved positions are read and brought into range, with reset the
+  // defaults are taken and saved.
+  virtual void Layout(HWND mainWindow, int reset);
+  // 9: page background and the frames of the list, caption, hypertext,
+  // annotation and picture panes. Pages draw their captions over it.
+  virtual void Paint(HDC dc);
+
+  const PaneSet& Panes() const { return layout_.Panes(); }
+  const SplitPositions& Positions() const { return layout_.Positions(); }
+  int Dragging() const { return drag_.Dragging(); }
+
+ protected:
+  // The answers every list page gives alike: background erase and paint,
+  // the list and pane queries, and the requests passed to the hypertext
+  // window. Anything else goes to DefWindowProcA. Pages call this from
+  // their WindowProc for the messages they do not answer themselves.
+  LRESULT ListPageDefault(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam);
+  // Posts a timer tick on to the hypertext window and the annotation editor.
+  void PassTickToChildren(WPARAM wParam, LPARAM lParam) const;
+  // Places the hypertext window, annotation editor, current list and button
+  // row in their panes, and the picture window in the picture pane with its
+  // top lowered by u. Show and the end of a splitter drag use it.
+  void PlaceChildren() const;
+  // The button row's own width, top and bottom. The page has a button row
+  // while buttonRowWindow is set; the area is centred over the hypertext
+  // pane on every layout.
+  void SetButtonRowSize(int width, int top, int bottom);
+
+  int annotationChanged = 0;
+  HWND buttonRowWindow = nullptr;
+  HWND hypertextWindow = nullptr;
+  HWND currentList = nullptr;
+  HWND annotationEditor = nullptr;
+  HWND pictureWindow = nullptr;  // the herb page's only
+
+ private:
+  LRESULT OnPaintMessage(HWND mainWindow);
+  LRESULT OnGetListRect(LPARAM lParam) const;
+  LRESULT PassToHypertext(UINT message, WPARAM wParam, LPARAM lParam) const;
+  void OnEditNotification(WPARAM wParam, LPARAM lParam);
+
+  void OnSplitterHover(int x, int y) const;
+  void OnSplitterPress(HWND mainWindow, int x, int y);
+  void OnSplitterDrag(HWND mainWindow, int x, int y);
+  void OnSplitterRelease(HWND mainWindow, int x, int y);
+  void OnCaptureLost(HWND mainWindow, HWND newCapture);
+  void FinishDrag(HWND mainWindow);
+  void DrawDragOutlines(HWND mainWindow) const;
+
+  PaneLayout layout_;
+  SplitterDrag drag_;
+  int buttonRowWidth_ = 0;
+  int buttonRowTop_ = 0;
+  int buttonRowBottom_ = 0;
+};
