@@ -47,3 +47,10 @@ if(DRIVER_SOURCES)
   target_link_libraries(fwdriver PRIVATE user32 gdi32)
   target_link_options(fwdriver PRIVATE -static -static-libgcc -static-libstdc++)
 endif()
+
+# A small program for the e2e layout case: one entry painted through the GDI
+# surface, its drawing calls noted for the pixel checks.
+add_executable(layout_paint WIN32 ${CMAKE_SOURCE_DIR}/tests/e2e/layout_paint/layout_paint_win.cpp
+  ${CMAKE_SOURCE_DIR}/src/hypertext/gdi_surface_win.cpp)
+target_link_libraries(layout_paint PRIVATE fernwise_core gdi32 user32)
+target_link_options(layout_paint PRIVATE ${WIN_LINK_FLAGS})
