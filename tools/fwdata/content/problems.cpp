@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 void Problems::Add(Severity severity, const std::string& place, const std::string& text) {
+  if (!seen_.insert(place + '\n' + text).second) return;
   all_.push_back({severity, place, text});
 }
 

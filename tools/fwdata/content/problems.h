@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Problem {
 
 class Problems {
  public:
+  // Adds a problem; one already added (same place and text) is not repeated.
   void Add(Severity severity, const std::string& place, const std::string& text);
   void Error(const std::string& place, const std::string& text) { Add(Severity::Error, place, text); }
   void Pending(const std::string& place, const std::string& text) { Add(Severity::Pending, place, text); }
@@ -34,6 +36,7 @@ class Problems {
 
  private:
   std::vector<Problem> all_;
+  std::set<std::string> seen_;  // the same problem found twice is reported once
 };
 
 // "file:line", or just the file when line is 0.
