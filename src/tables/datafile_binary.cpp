@@ -45,8 +45,9 @@ int DataFileCore::ReadBinary(const char* path) {
 }
 
 // A damaged file loads what is sound: whatever would run past the data
-// raises "Past End of File" once and ends the table there, and a record that
-// claims more rows than the table has is cut at the table's row count.
+// raises "Past End of File" once and ends the table there (a header cut
+// short leaves it empty), and a record that claims more rows than the table
+// has is cut at the table's row count.
 void DataFileCore::ParseBinary(const std::string& path) {
   const unsigned char* data = block_.data();
   const std::size_t size = block_.size();
@@ -60,17 +61,16 @@ void DataFileCore::ParseBinary(const std::string& path) {
   columnCount_ = columns;
   names_.assign(static_cast<std::size_t>(columns) + 1, "");
   for (int c = 0; c < columns; ++c) {
-    if (pos >= size) {
+    const void* nul = pos < size ? std::memchr(data + pos, 0, size - pos) : nullptr;
+    if (!nul) {
+      // Without all its names the header is unreadable: an empty table.
       TABLE_ASSERTION("ReadBinary(): Past End of File ", path.c_str());
+      columnCount_ = 0;
+      names_.assign(1, "");
       return;
     }
     if (!IsNameStart(data[pos]))
       TABLE_ASSERTION("ReadBinary(): Byte out of range in ", path.c_str());
-    const void* nul = std::memchr(data + pos, 0, size - pos);
-    if (!nul) {
-      TABLE_ASSERTION("ReadBinary(): Past End of File ", path.c_str());
-      return;
-    }
     names_[static_cast<std::size_t>(c)] = reinterpret_cast<const char*>(data + pos);
     pos = static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - data) + 1;
   }

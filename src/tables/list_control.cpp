@@ -1,5 +1,8 @@
 #include "tables/list_control.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "shell/path_util.h"
 
 ListControl::~ListControl() = default;
@@ -12,14 +15,13 @@ void MemoryListControl::Reset() {
 int MemoryListControl::AddString(const char* text) {
   Item item;
   item.text = text ? text : "";
-  std::size_t at = items_.size();
-  if (sorted_) {
-    at = 0;
-    while (at < items_.size() && CompareNoCase(items_[at].text.c_str(), item.text.c_str()) <= 0)
-      ++at;
-  }
-  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), item);
-  return static_cast<int>(at);
+  auto at = items_.end();
+  if (sorted_)
+    at = std::upper_bound(items_.begin(), items_.end(), item, [](const Item& a, const Item& b) {
+      return CompareNoCase(a.text.c_str(), b.text.c_str()) < 0;
+    });
+  at = items_.insert(at, std::move(item));
+  return static_cast<int>(at - items_.begin());
 }
 
 int MemoryListControl::SetItemData(int index, ListInfo* info) {

@@ -33,7 +33,19 @@ std::FILE* OpenTableFile(std::string& path, int openMode, int hostForm) {
 
 int ReadRest(std::FILE* file, std::vector<unsigned char>& out) {
   out.clear();
-  unsigned char chunk[64 * 1024];
+  // One read of the known remainder; a stream whose size cannot be had is
+  // read in chunks.
+  long start = std::ftell(file);
+  if (start >= 0 && std::fseek(file, 0, SEEK_END) == 0) {
+    long end = std::ftell(file);
+    if (end >= start && std::fseek(file, start, SEEK_SET) == 0) {
+      out.resize(static_cast<std::size_t>(end - start));
+      std::size_t n = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), file);
+      out.resize(n);
+      if (n < static_cast<std::size_t>(end - start)) return std::ferror(file) ? 0 : 1;
+    }
+  }
+  unsigned char chunk[16 * 1024];
   for (;;) {
     std::size_t n = std::fread(chunk, 1, sizeof chunk, file);
     out.insert(out.end(), chunk, chunk + n);

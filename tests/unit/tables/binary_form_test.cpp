@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"MagicOnly", Head(0, 0).substr(0, 4), 0, 0, 1},
         DamageCase{"HalfACount", Head(0, 0).substr(0, 6), 0, 0, 1},
         DamageCase{"NoColumns", Head(5, 0), 0, 0, 0},
-        DamageCase{"NameWithoutNul", Head(1, 2) + "N", 2, 0, 1},
-        DamageCase{"NamesMissing", Head(1, 3) + std::string("N\0", 2), 3, 0, 1},
+        DamageCase{"NameWithoutNul", Head(1, 2) + "N", 0, 0, 1},
+        DamageCase{"NamesMissing", Head(1, 3) + std::string("N\0", 2), 0, 0, 1},
         DamageCase{"FewerRowsThanCounted",
                    BinaryBuilder().Magic().U16(10).U16(2).Text("N").Text("V")
                        .WholeRecord("a", {{1}, {2}}).WholeRecord("b", {{3}}).Bytes(),
