@@ -1,0 +1,46 @@
+// Fixture for the page tests: a memory store and a capturing reporter
+// installed for one test, SavePosition on, and the program-wide state put
+// back afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/memory_store.h"
+#include "shell/process_state.h"
+#include "shell/reporter.h"
+#include "shell/settings.h"
+#include "shell/settings_store.h"
+
+namespace pages_test {
+
+class PageStoreTest : public ::testing::Test {
+ protected:
+  PageStoreTest() : savedProcess_(Process()), savedSettings_(TheSettings()), reporterScope_(&reporter) {
+    SetProgramStore(&store);
+    Process() = ProcessState{};
+    TheSettings().SavePosition = 1;
+  }
+  ~PageStoreTest() override {
+    SetProgramStore(nullptr);
+    Process() = savedProcess_;
+    TheSettings() = savedSettings_;
+  }
+
+  void SetValue(const char* name, const char* text) { store.Set(StoreRoot::User, kProgramKey, name, text); }
+  std::string Value(const char* name) const {
+    std::string v;
+    return store.Get(StoreRoot::User, kProgramKey, name, &v) ? v : std::string("<missing>");
+  }
+
+  MemoryStore store;
+  CapturingReporter reporter;
+
+ private:
+  ProcessState savedProcess_;
+  Settings savedSettings_;
+  ScopedReporter reporterScope_;
+};
+
+}  // namespace pages_test
