@@ -61,7 +61,11 @@ if(FERNWISE_FUZZ)
     target_link_libraries(${name} PRIVATE fwdata_content fernwise_core)
     # A short bounded run over the seed corpus keeps each reader honest in CI.
     set(corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
-    add_test(NAME fuzz.${name} COMMAND ${name} -runs=20000 -max_total_time=60 ${corpus})
+    # New inputs go to the first folder given: one in the build, so that the
+    # seed corpus in the source tree stays as committed.
+    set(found ${CMAKE_BINARY_DIR}/fuzz-corpus/${name})
+    file(MAKE_DIRECTORY ${found})
+    add_test(NAME fuzz.${name} COMMAND ${name} -runs=20000 -max_total_time=60 ${found} ${corpus})
     set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120)
   endforeach()
 endif()
