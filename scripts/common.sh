@@ -72,7 +72,7 @@ run_fuzz() {
 
 # The installation: program folder with the executables and the six folders.
 lay_out_install() {
-  "$ROOT/scripts/make-install" "$INSTALL" "$WINB"
+  FWDATA="$NATIVE/fwdata" "$ROOT/scripts/make-install" "$INSTALL" "$WINB"
 }
 
 setup_all() {

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
+#include "shell/background.h"
 #include "shell/main_window_win.h"
 #include "shell/process_state.h"
 #include "shell/restart_command.h"
-#include "shell/background.h"
 #include "shell/settings_win.h"
 #include "shell/shell_win.h"
 #include "shell/splash_win.h"
@@ -15,9 +15,14 @@ namespace {
 // window's destroy handling, which destroying the frame runs now when it
 // has not run yet.
 void CloseWindows() {
+  // An end requested during start-up left its quit request waiting; taken
+  // now, it cannot end the message boxes of the saving below.
+  MSG quit;
+  PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
   DestroySplash();
   if (!MainWindowDestroyHandled()) {
-    if (!Shell().mainWindow) SaveSettingsWithFrame(Shell().frame.window());  // no destroy handling will
+    // Without a main window no destroy handling will save them.
+    if (!Shell().mainWindow) SaveSettingsWithFrame(Shell().frame.window());
     Shell().frame.DestroyWindowIfAny();
   }
 }

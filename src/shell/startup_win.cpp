@@ -102,11 +102,11 @@ int CreateMainWindow() {
 // Out of sight until a page places it. Its read-only state and text limit
 // follow the annotation store once that exists.
 int CreateAnnotationEdit() {
-  Shell().annotationEdit = CreateWindowExA(
-      0, "EDIT", "",
-      WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, -100,
-      -100, 10, 10, Shell().mainWindow, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAnnotationEditId)),
-      Shell().instance, nullptr);
+  const DWORD style =
+      WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+  auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAnnotationEditId));
+  Shell().annotationEdit = CreateWindowExA(0, "EDIT", "", style, -100, -100, 10, 10,
+                                           Shell().mainWindow, id, Shell().instance, nullptr);
   return 1;
 }
 

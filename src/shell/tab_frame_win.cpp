@@ -1,5 +1,6 @@
 #include "shell/tab_frame_win.h"
 
+#include "shell/main_window_win.h"
 #include "shell/settings.h"
 #include "shell/shell_requests.h"
 #include "shell/shell_win.h"
@@ -49,6 +50,7 @@ LRESULT RealizeBackgroundPalette(HWND window) {
 TabFrame::~TabFrame() { DestroyWindowIfAny(); }
 
 int TabFrame::Create(HINSTANCE instance, const int winSize[4]) {
+  instance_ = instance;
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
   if (!GetClassInfoExA(instance, kFrameClass, &wc)) {
@@ -83,9 +85,7 @@ HWND TabFrame::CreateMainWindow(const char* className, const char* title, DWORD 
   FrameClient client{client_.left, client_.top, client_.right, client_.bottom};
   PageArea area = PageAreaOf(client, StripCaptionHeight());
   HWND main = CreateWindowExA(0, className, title, style, area.x, area.y, area.width,
-                              area.height, window_, nullptr,
-                              reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE)),
-                              nullptr);
+                              area.height, window_, nullptr, instance_, nullptr);
   if (main) LayOutPageArea();
   return main;
 }
@@ -131,7 +131,8 @@ LRESULT CALLBACK TabFrame::WindowProc(HWND window, UINT message, WPARAM wParam, 
       Attach(window, nullptr);
       break;
     case WM_CREATE: {
-      auto* frame = static_cast<TabFrame*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+      auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+      auto* frame = static_cast<TabFrame*>(create->lpCreateParams);
       Attach(window, frame);
       if (frame) frame->window_ = window;
       return 0;
@@ -149,14 +150,12 @@ LRESULT CALLBACK TabFrame::WindowProc(HWND window, UINT message, WPARAM wParam, 
 
 LRESULT TabFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_DESTROY:
-      // The main window's destroy handling, which runs after this one,
-      // asks again with 0, which is the code the program ends with.
-      PostQuitMessage(1);
-      return 0;
     case WM_NCDESTROY:
-      // The last message: the children have had their destroy handling,
-      // during which the frame's rectangle could still be had.
+      // The last message: the main window has had its destroy handling
+      // (which needs the frame's rectangle) and has asked the loop to end
+      // with 0. Asking here, not on WM_DESTROY, keeps a quit request from
+      // ending the message boxes of that saving before they are read.
+      if (!MainWindowDestroyHandled()) PostQuitMessage(1);
       Attach(window_, nullptr);
       window_ = nullptr;
       return 0;

@@ -32,6 +32,7 @@ class TabFrame {
   // Moves the first child (the main window) to the page area and repaints it.
   void LayOutPageArea();
 
+  HINSTANCE instance_ = nullptr;
   HWND window_ = nullptr;
   RECT client_{};
   RECT strip_{};

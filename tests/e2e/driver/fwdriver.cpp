@@ -291,7 +291,8 @@ int Click(HWND window, int x, int y, const char* kind) {
   WPARAM held = right ? MK_RBUTTON : MK_LBUTTON;
   int ok = PostMessageW(window, WM_MOUSEMOVE, 0, at) && PostMessageW(window, down, held, at) &&
            PostMessageW(window, up, 0, at);
-  if (dbl) ok = ok && PostMessageW(window, WM_LBUTTONDBLCLK, held, at) && PostMessageW(window, up, 0, at);
+  if (dbl)
+    ok = ok && PostMessageW(window, WM_LBUTTONDBLCLK, held, at) && PostMessageW(window, up, 0, at);
   return ok;
 }
 
