@@ -308,12 +308,14 @@ class Session:
         self._processes.append(process)
         return process
 
-    def start(self, *switches, wait_frame=True, timeout=40):
-        """Starts fernwise.exe in its installation folder with the given switches."""
+    def start(self, *switches, wait_frame=True, timeout=40, cwd=None):
+        """Starts fernwise.exe with the given switches, in its installation folder or in
+        cwd (the start folder, as a shortcut's working folder would be)."""
         exe = os.path.join(self.install, "fernwise.exe")
         if not os.path.exists(exe):
             raise E2EError(f"no fernwise.exe in {self.install}")
-        self.program = self.spawn([exe] + list(switches), cwd=self.install, log="fernwise")
+        self.program = self.spawn([exe] + list(switches), cwd=cwd or self.install,
+                                  log="fernwise")
         if wait_frame:
             self.wait_frame(timeout)
         return self.program

@@ -31,6 +31,21 @@ class MissingTableTest(fwe2e.TestCase):
             # The way out still saved the settings.
             self.assertIsNotNone(s.reg_query(r"HKCU\Software\FernwiseI\Options"))
 
+    def test_folders_lie_under_the_start_folder(self):
+        # Started from elsewhere (a shortcut's working folder), the program
+        # looks for its data there, not beside the executable.
+        with self.session() as s:
+            elsewhere = os.path.join(s.run_dir, "elsewhere")
+            os.makedirs(elsewhere)
+            s.start(wait_frame=False, cwd=elsewhere)
+            box = s.find_msgbox(timeout=40)
+            self.assertIsNotNone(box, "no message box")
+            self.assertEqual(box["caption"], "Error Opening File")
+            expected = fwe2e.windows_path(os.path.join(elsewhere, HERB_TABLE))
+            self.assertEqual([t.lower() for t in box["texts"]], [expected.lower()])
+            s.press_ok()
+            self.assertEqual(s.wait_exit(timeout=30), 0)
+
     def test_silent_switch_ends_without_a_box(self):
         with self.session(copy_install=True) as s:
             self.without_herb_table(s)
