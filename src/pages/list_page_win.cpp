@@ -40,6 +40,15 @@ void LISTPAGE::PlaceChildren() const {
   }
 }
 
+void LISTPAGE::DrawCaptionText(HDC dc, const char* text, UINT extraFormat) const {
+  if (!dc || !text) return;
+  const PaneRect& c = layout_.Panes().caption;
+  RECT r{c.left + 4, c.top + 4, c.right - 4, c.bottom};
+  const int previousMode = SetBkMode(dc, TRANSPARENT);
+  DrawTextA(dc, text, -1, &r, DT_SINGLELINE | extraFormat);
+  if (previousMode) SetBkMode(dc, previousMode);
+}
+
 void LISTPAGE::PassTickToChildren(WPARAM wParam, LPARAM lParam) const {
   if (hypertextWindow) PostMessageA(hypertextWindow, WM_TIMER, wParam, lParam);
   if (annotationEditor) PostMessageA(annotationEditor, WM_TIMER, wParam, lParam);

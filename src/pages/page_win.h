@@ -129,6 +129,10 @@ class LISTPAGE : public PAGE {
   // row in their panes, and the picture window in the picture pane with its
   // top lowered by u. Show and the end of a splitter drag use it.
   void PlaceChildren() const;
+  // Draws text in the caption strip, 4 pixels inside its left, top and
+  // right edges, on one line with a transparent background; extraFormat
+  // adds DrawText flags (DT_NOPREFIX for product names).
+  void DrawCaptionText(HDC dc, const char* text, UINT extraFormat = 0) const;
   // The button row's own width, top and bottom. The page has a button row
   // while buttonRowWindow is set; the area is centred over the hypertext
   // pane on every layout.
