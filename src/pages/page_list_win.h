@@ -1,5 +1,16 @@
 // The program's page list and the main window's side of the page protocol:
 // hand a message to the active page, switch pages, delete them all.
+//
+// The shell keeps one PageList. At start-up each page is made after the
+// main window (its constructor takes the main window handle) and added in
+// the fixed order, its tab taking the page's Brush(), LightPen() and
+// DarkPen(); SetActiveIndex restores the saved page, which is then shown
+// with Show(). The main window passes what it does not answer to
+// PassToActivePage, calls Show() on the active page when it is resized,
+// SwitchPage on a tab change, Relayout() on every page and Show() on the
+// active one after "&Reset", and DeleteAll() in its destroy handling (each
+// page writes its colour as it goes), before the tabs that borrow the
+// pages' brushes and pens are drawn again.
 #pragma once
 
 #include <windows.h>
