@@ -16,8 +16,9 @@ class BasicDataFile : public DataFileCore {
   BasicDataFile(const char* fileName, int openMode)
       : DataFileCore(ValueTraits<V>::kKind, fileName, openMode) {}
 
-  // The value in the row and the named column; with no name, the column of
-  // the previous lookup. 0 when there is none.
+  // The value in the row and the named column; with no name (nullptr, not
+  // NULL, which would also match the index form), the column of the previous
+  // lookup. 0 when there is none.
   V GetValue(int row, const char* column = nullptr) { return Decode(ValueByName(row, column)); }
   // The value by value index (column - 1); asserts when either is outside.
   V GetValue(int row, int valueIndex) { return Decode(ValueByIndex(row, valueIndex)); }
