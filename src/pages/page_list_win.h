@@ -9,8 +9,8 @@
 // PassToActivePage, calls Show() on the active page when it is resized,
 // SwitchPage on a tab change, Relayout() on every page and Show() on the
 // active one after "&Reset", and DeleteAll() in its destroy handling (each
-// page writes its colour as it goes), before the tabs that borrow the
-// pages' brushes and pens are drawn again.
+// page writes its colour as it goes). The tabs borrow the pages' brushes
+// and pens, so they are not drawn after that.
 #pragma once
 
 #include <windows.h>
