@@ -39,6 +39,9 @@ struct InstallView {
 // The parts of the check, each in its own file.
 void CheckLineTables(const InstallView& install, LineView* line, Problems* problems);
 void CheckNameSources(const InstallView& install, LineView* line, Problems* problems);
+// One name source's text ("Name,Name>Herb" lines) against the line's herbs;
+// adds its names to line->herbNames.
+void CheckNameSourceText(const std::string& bytes, const std::string& place, LineView* line, Problems* problems);
 void CheckHypertextFiles(const InstallView& install, Problems* problems);
 void CheckMedia(const InstallView& install, Problems* problems);
 void CheckShortNames(const InstallView& install, Problems* problems);

@@ -15,6 +15,11 @@ void CheckSource(const InstallView& install, LineView* line, const char* file, P
     problems->Warning(place, "missing: the herb list shows no such names");
     return;
   }
+  CheckNameSourceText(bytes, place, line, problems);
+}
+}  // namespace
+
+void CheckNameSourceText(const std::string& bytes, const std::string& place, LineView* line, Problems* problems) {
   std::vector<std::string> lines;
   Problems ascii;
   SplitSourceLines(bytes.data(), bytes.size(), place, &lines, &ascii);
@@ -53,7 +58,6 @@ void CheckSource(const InstallView& install, LineView* line, const char* file, P
     problems->Warning(place, Format("%zu names: the prepared index file is only used below %zu, so every start parses the names",
                                     names, kIndexCapacity));
 }
-}  // namespace
 
 void CheckNameSources(const InstallView& install, LineView* line, Problems* problems) {
   CheckSource(install, line, "synonym.fwd", problems);
