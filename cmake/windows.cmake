@@ -24,9 +24,10 @@ add_custom_command(OUTPUT ${ICON_FILE}
   VERBATIM)
 add_custom_target(fernwise_icon DEPENDS ${ICON_FILE})
 set_source_files_properties(${RESOURCE_DIR}/fernwise.rc PROPERTIES OBJECT_DEPENDS ${ICON_FILE})
+include(${RESOURCE_DIR}/art/art.cmake)
 
 add_executable(fernwise WIN32 ${WIN_SOURCES} ${RESOURCE_DIR}/fernwise.rc)
-add_dependencies(fernwise fernwise_icon)
+add_dependencies(fernwise fernwise_icon fernwise_art)
 target_include_directories(fernwise PRIVATE ${GENERATED_RESOURCES} ${RESOURCE_DIR})
 target_link_libraries(fernwise PRIVATE fernwise_core gdi32 comdlg32 winmm shell32 advapi32 user32)
 target_link_options(fernwise PRIVATE ${WIN_LINK_FLAGS})
