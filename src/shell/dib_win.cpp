@@ -57,8 +57,9 @@ const BITMAPINFO* AsInfo(const GdiDibInfo& info) { return reinterpret_cast<const
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
 
-// Source rows are counted from the bottom in a bottom-up bitmap.
-int SourceY(const DibLayout& l, const RECT& src) { return l.height > 0 ? l.height - src.bottom : src.top; }
+// GDI counts source rows from the bottom of the picture, whichever way its
+// rows are stored.
+int SourceY(const DibLayout& l, const RECT& src) { return (l.height < 0 ? -l.height : l.height) - src.bottom; }
 
 struct PaletteBlock {
   WORD version;
