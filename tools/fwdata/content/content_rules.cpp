@@ -301,15 +301,14 @@ void CheckMedia(const ContentIndex& index, Problems* problems) {
     for (const std::string& s : h.synonyms.names) lookup(sounds, s, h.name, ".wav", At(h.file, h.synonyms.line), "sound", Severity::Warning);
     for (const std::string& s : h.botanical.names) lookup(sounds, s, h.name, ".wav", At(h.file, h.botanical.line), "sound", Severity::Warning);
   }
-  auto entryLookups = [&](const EntryBase& e) {
-    std::string where = At(e.file, e.nameLine);
-    lookup(backgrounds, e.name, "", ".bmp", where, "background", Severity::Warning);
-    lookup(sounds, e.name, e.name, ".wav", where, "sound", Severity::Warning);
+  // Only the herb page asks for an entry's own background; sounds are
+  // looked up for the items of the herb, component and dictionary lists and
+  // for hyperwords (product lists are plain and never offer a sound).
+  auto soundLookup = [&](const EntryBase& e) {
+    lookup(sounds, e.name, e.name, ".wav", At(e.file, e.nameLine), "sound", Severity::Warning);
   };
-  for (const Component& v : c.components) entryLookups(v);
-  for (const Term& t : c.terms) entryLookups(t);
-  for (const ProductLine& line : c.lines)
-    for (const Product& p : line.products) entryLookups(p);
+  for (const Component& v : c.components) soundLookup(v);
+  for (const Term& t : c.terms) soundLookup(t);
 }
 
 void CheckDefinitions(const ContentIndex& index, Problems* problems) {
