@@ -28,6 +28,8 @@ int RunBuild(int argc, char** argv) {
   }
   options.content = paths[0];
   options.install = paths[1];
+  // "out/" and "out" are one installation (its media state lies beside it).
+  while (options.install.size() > 1 && options.install.back() == '/') options.install.pop_back();
   Problems problems;
   int status = BuildInstallation(options, &problems);
   problems.Print(stdout);
