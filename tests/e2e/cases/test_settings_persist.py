@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Options live in the registry between runs. A first run without an options
+key comes up with the defaults and writes every option under its exact name
+and encoding at exit; values changed in the registry are read at the next
+start and written back in the program's own encoding; removing the options
+key brings the defaults back."""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import fwe2e  # noqa: E402
+
+OPTIONS = r"HKCU\Software\FernwiseI\Options"
+PATH = r"HKCR\Software\FernwiseI\Path"
+
+# Every value SaveSettings writes with an empty store, apart from WinSize.
+DEFAULTS = {
+    "SavePosition": "YES", "SaveContent": "NO", "HelpTips": "YES", "UseHerbBitmap": "NO",
+    "ButtonPrompt": "YES", "ListPrompt": "YES", "TextPrompt": "YES", "NewUserPrompt": "YES",
+    "AnimatedSelection": "YES", "UseBlackText": "YES",
+    "ButtonDelay": "5", "ListDelay": "20", "TextDelay": "20", "NewUserDelay": "20",
+    "LastHelpTip": "0", "FontSize": "12", "Abacus": "0000000", "Font": "Arial", "Background": "",
+}
+
+
+def win_size_text(rect):
+    return "%4i %4i %4i %4i" % rect
+
+
+class SettingsPersistTest(fwe2e.TestCase):
+    def run_once(self, s, *switches):
+        """Starts, notes the frame's rectangle, closes; returns the rectangle."""
+        s.start("/s", *switches)
+        rect, _, visible = s.window_rect("Fernwise")
+        self.assertTrue(visible)
+        self.assertIsNone(s.find_msgbox(timeout=1.0))  # a stored texture loads without a word
+        self.assertEqual(s.close_program(), 0)
+        return rect
+
+    def assert_defaults_saved(self, s, rect):
+        options = s.reg_query(OPTIONS)
+        self.assertIsNotNone(options, "no options key after exit")
+        for name, value in DEFAULTS.items():
+            self.assertEqual(options.get(name), value, name)
+        self.assertEqual(options.get("WinSize"), win_size_text(rect))
+        self.assertEqual(set(options), set(DEFAULTS) | {"WinSize"})
+
+    def test_first_run_writes_defaults_and_the_next_run_reads_changes(self):
+        with self.session() as s:
+            self.assertIsNone(s.reg_query(OPTIONS))
+            # No options key: the frame comes up at the top-left corner.
+            rect = self.run_once(s)
+            self.assertEqual(rect[:2], (0, 0))
+            self.assert_defaults_saved(s, rect)
+            path = s.reg_query(PATH)
+            self.assertEqual(path.get("ProductFile"), "LARKSPUR")
+            self.assertEqual(path.get("Product"), "Larkspur Botanicals")
+            self.assertTrue(re.match(r"^https?://\S+\.example\.org/", path.get("ProductURL", "")), path)
+
+            # Changed values, some in spellings of their own, read at the next start.
+            for name, value in (("SaveContent", "yes"), ("HelpTips", "N"), ("UseBlackText", "0"),
+                                ("FontSize", " 14"), ("TextDelay", "35 tenths"), ("Abacus", "3071"),
+                                ("Background", "Sky"), ("Font", "Times New Roman"),
+                                ("WinSize", " 100   50  900  650")):
+                s.reg_add(OPTIONS, name, value)
+            rect = self.run_once(s)
+            self.assertEqual(rect, (100, 50, 900, 650))
+            options = s.reg_query(OPTIONS)
+            expected = dict(DEFAULTS, SaveContent="YES", HelpTips="NO", UseBlackText="NO", FontSize="14",
+                            TextDelay="35", Abacus="3071000", Background="Sky", Font="Times New Roman")
+            for name, value in expected.items():
+                self.assertEqual(options.get(name), value, name)
+            self.assertEqual(options.get("WinSize"), " 100   50  900  650")
+
+    def test_missing_options_key_gives_defaults_again(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS, "FontSize", "20")
+            s.reg_add(OPTIONS, "WinSize", " 120   80  820  580")
+            self.assertEqual(self.run_once(s), (120, 80, 820, 580))
+            self.assertEqual(s.reg_query(OPTIONS).get("FontSize"), "20")
+            rc, _ = s.run_wine(["reg", "delete", OPTIONS, "/f"])
+            self.assertEqual(rc, 0)
+            self.assertIsNone(s.reg_query(OPTIONS))
+            rect = self.run_once(s)
+            self.assertEqual(rect[:2], (0, 0))
+            self.assert_defaults_saved(s, rect)
+
+
+if __name__ == "__main__":
+    fwe2e.main()
