@@ -317,8 +317,23 @@ class Session:
         self.program = self.spawn([exe] + list(switches), cwd=cwd or self.install,
                                   log="fernwise")
         if wait_frame:
-            self.wait_frame(timeout)
+            self.wait_ready(timeout)
         return self.program
+
+    def wait_ready(self, timeout=40):
+        """Waits for the frame, then for the end of start-up: the program answers a
+        sent message only once its message loop runs (the splash is gone by then)."""
+        deadline = time.monotonic() + timeout
+        frame = self.wait_frame(timeout)
+        while True:
+            rc, _ = self.run_driver("send", FRAME_CLASS, 0, 0, 0)  # WM_NULL
+            if rc == 0 and not self.find("Splash"):
+                return frame
+            if time.monotonic() > deadline:
+                raise E2EError(f"start-up did not finish within {timeout} s")
+            if self.program and self.program.poll() is not None:
+                raise E2EError(f"the program ended during start-up ({self.program.returncode})")
+            time.sleep(0.2)
 
     def wait_frame(self, timeout=40):
         """Waits for the frame window; returns its handle."""

@@ -25,7 +25,7 @@ class RestartTest(fwe2e.TestCase):
             time.sleep(0.3)
         self.assertEqual(s.wait_exit(timeout=30, process=parent), 0)
 
-        s.wait_frame(timeout=40)
+        s.wait_ready(timeout=40)
         path = fwe2e.unescape(s.driver("process-path", "Fernwise").strip())
         self.assertEqual(path.lower(), (folder + "\\fernwise.exe").lower())
         s.screenshot("restarted")

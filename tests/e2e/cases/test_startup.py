@@ -48,6 +48,21 @@ class StartupTest(fwe2e.TestCase):
             program = s.reg_query(r"HKCU\Software\FernwiseI")
             self.assertEqual(program.get("Tab"), "0")
 
+    def test_splash_centred_while_starting(self):
+        with self.session() as s:
+            s.start("/s", wait_frame=False)
+            s.driver("wait-window", "Splash", "*", 30000, timeout=60)
+            rect, _, visible = s.window_rect("Splash")
+            s.screenshot("splash")
+            self.assertTrue(visible)
+            width, height = rect[2] - rect[0], rect[3] - rect[1]
+            self.assertEqual((width, height), (428, 334))
+            # Centred on the 1280 x 1024 screen by integer halves.
+            self.assertEqual((rect[0], rect[1]), (640 - width // 2, 512 - height // 2))
+            s.wait_ready()
+            self.assertIsNone(s.find("Splash"))
+            self.assertEqual(s.close_program(), 0)
+
     def test_frame_comes_up_at_the_saved_rectangle(self):
         with self.session() as s:
             # Four numbers read from characters 0, 5, 10 and 15.
