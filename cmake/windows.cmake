@@ -59,6 +59,6 @@ target_link_options(layout_paint PRIVATE ${WIN_LINK_FLAGS})
 # A small program for the e2e bitmap case: BMP files read and painted with
 # the program's bitmap routines, the pixels reported back.
 add_executable(bitmap_paint WIN32 ${CMAKE_SOURCE_DIR}/tests/e2e/bitmap_paint/bitmap_paint_win.cpp
-  ${CMAKE_SOURCE_DIR}/src/shell/dib_win.cpp)
+  ${CMAKE_SOURCE_DIR}/src/shell/dib_win.cpp ${CMAKE_SOURCE_DIR}/tests/e2e/bitmap_paint/bitmap_paint.rc)
 target_link_libraries(bitmap_paint PRIVATE fernwise_core gdi32 user32)
 target_link_options(bitmap_paint PRIVATE ${WIN_LINK_FLAGS})

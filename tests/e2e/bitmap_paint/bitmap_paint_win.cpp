@@ -7,7 +7,9 @@
 //
 // Report lines: "origin X Y" (the window's client origin on the screen), then
 // per file and way of painting "pixels FILE_INDEX MODE W H RRGGBB..." (rows
-// from the top) and "placed FILE_INDEX X Y W H" for the on-screen copies.
+// from the top) and "placed FILE_INDEX X Y W H" for the on-screen copies, and
+// last "pixels -1 splash W H ..." for the bitmap resource "IDB_SPLASH" made by
+// the splash loader.
 #include <windows.h>
 
 #include <cstdio>
@@ -188,6 +190,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       RECT r = Placed(i);
       std::fprintf(out, "placed %d %ld %ld %ld %ld\n", static_cast<int>(i), r.left, r.top, r.right - r.left,
                    r.bottom - r.top);
+    }
+  }
+  {
+    WindowDC screen(nullptr);
+    GdiBitmap splash = LoadSplashBitmap(screen.Get(), "IDB_SPLASH");
+    BITMAP info{};
+    if (splash && GetObjectA(splash.Get(), sizeof info, &info)) {
+      Canvas c(screen.Get(), info.bmWidth, info.bmHeight);
+      RECT whole{0, 0, info.bmWidth, info.bmHeight};
+      PaintBitmap(c.dc, whole, splash.Get(), whole, nullptr);
+      c.Report(out, -1, "splash");
     }
   }
   std::fclose(out);

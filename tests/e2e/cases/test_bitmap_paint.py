@@ -4,8 +4,9 @@ made here (1, 4, 8 and 24 bits, info and core headers, a short colour table,
 top-down rows) with the program's reader and paints them with the program's
 routines: 1:1, from a part of the picture, and stretched, both from the packed
 bitmap (PaintDib) and from the device bitmap made of it (DibToBitmap and
-PaintBitmap). Every pixel it reads back must be the picture's own colour at the
-right place; a screenshot shows the same pictures on the screen."""
+PaintBitmap), and makes the splash picture from a bitmap resource
+(LoadSplashBitmap). Every pixel it reads back must be the picture's own colour
+at the right place; a screenshot shows the same pictures on the screen."""
 import os
 import struct
 import subprocess
@@ -144,6 +145,18 @@ class BitmapPaintTest(fwe2e.TestCase):
                     w, h, pixels = report["pixels"][i, mode]
                     want = [hex_colour(p.colour[source(x, y)]) for y in range(h) for x in range(w)]
                     self.assertEqual(pixels, want, f"{p.name} {mode}")
+
+            # The splash loader's picture, from the program's bitmap resource
+            # (a copy of "info8"): its own colours, 1:1.
+            splash = PICTURES[2]
+            resource = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bitmap_paint",
+                                    "splash_test.bmp")
+            with open(resource, "rb") as f:
+                self.assertEqual(f.read(), splash.bytes, "the resource is no longer the info8 picture")
+            self.assertIn((-1, "splash"), report["pixels"])
+            w, h, pixels = report["pixels"][-1, "splash"]
+            self.assertEqual((w, h), (WIDTH, HEIGHT))
+            self.assertEqual(pixels, [hex_colour(splash.colour[x, y]) for y in range(h) for x in range(w)])
 
             # The same pictures on the screen: four times their size, then 1:1.
             time.sleep(1.0)
