@@ -1,5 +1,6 @@
 #include "shell/window_classes_win.h"
 
+#include "hypertext/hyperwin_win.h"
 #include "shell/main_window_win.h"
 #include "shell/splash_win.h"
 
@@ -28,12 +29,10 @@ int RegisterOne(HINSTANCE instance, const ClassSpec& spec) {
 }  // namespace
 
 int RegisterShellClasses(HINSTANCE instance) {
-  // The hypertext window's own procedure takes the place of the default
-  // handling when the hypertext window lands; its 24 extra bytes are its
-  // state.
+  // The hypertext window's 24 extra bytes are its state.
   const ClassSpec classes[] = {
       {"FernII", MainWindowProc, 0, nullptr, COLOR_BTNFACE},
-      {"HyperWin", DefWindowProcA, 24, nullptr, COLOR_WINDOW},
+      {kHyperWinClass, HyperWinProc, kHyperWinExtraBytes, nullptr, COLOR_WINDOW},
       {"Splash", SplashWindowProc, 4, IDC_ARROW, COLOR_WINDOW},
   };
   int ok = 1;

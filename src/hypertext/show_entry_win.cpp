@@ -1,0 +1,13 @@
+#include "hypertext/show_entry_win.h"
+
+#include "hypertext/hyperfile.h"
+#include "hypertext/hyperwin_win.h"
+#include "hypertext/show_entry.h"
+
+void ShowEntry(HWND window, const char* fileName, char* key) {
+  if (!window) return;
+  SetWindowLongA(window, kHyperExtraScroll, 0);
+  SetScrollPos(window, SB_VERT, 0, TRUE);
+  if (const char* text = EntryText(ViewReader(), fileName, key))
+    SendMessageA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
