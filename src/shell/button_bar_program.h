@@ -1,0 +1,27 @@
+// The program's own button bar: which command buttons it carries, in which
+// order, and under which conditions. The bar along the bottom of the main
+// window is built from this list at start-up.
+#pragma once
+
+struct ProgramBarConditions {
+  int mail = 0;   // the mail support loaded
+  int movie = 0;  // a program is registered for ".AVI" and the intro movie exists
+  int web = 0;    // a program is registered for ".HTM"
+};
+
+struct ProgramBarButton {
+  unsigned commandId = 0;
+  const char* bitmap = nullptr;  // the glyph's resource name
+  const char* prompt = nullptr;
+};
+
+inline constexpr int kProgramBarButtons = 10;
+
+// Fills out with the buttons whose conditions hold, in bar order; returns
+// how many (at most max).
+int ProgramBarButtons(const ProgramBarConditions& conditions, ProgramBarButton* out, int max);
+
+// Whether the bar got its web button: the product page offers its company
+// button only then.
+int WebAvailable();
+void SetWebAvailable(int on);
