@@ -1,0 +1,45 @@
+#include "shell/button_bar_program_win.h"
+
+#include "shell/button_bar_layout.h"
+#include "shell/picture_button_win.h"
+#include "shell/shell_requests.h"
+
+namespace {
+HWND g_mainWindow = nullptr;
+}  // namespace
+
+ButtonBar& ProgramButtonBar() {
+  static ButtonBar bar;
+  return bar;
+}
+
+int CreateProgramButtonBar(HWND mainWindow, const ProgramBarConditions& conditions,
+                           HBITMAP webGlyph) {
+  ButtonBar& bar = ProgramButtonBar();
+  ProgramBarButton buttons[kProgramBarButtons];
+  const int n = ProgramBarButtons(conditions, buttons, kProgramBarButtons);
+  for (int i = 0; i < n; ++i) {
+    HBITMAP glyph = nullptr;
+    if (buttons[i].commandId == kCommandWeb && webGlyph) {
+      glyph = webGlyph;
+      webGlyph = nullptr;
+    } else {
+      glyph = LoadGlyph(buttons[i].bitmap);
+    }
+    bar.AddButton(glyph, buttons[i].prompt, buttons[i].commandId);
+  }
+  if (webGlyph) DeleteObject(webGlyph);  // no web button to carry it
+  SetWebAvailable(conditions.web);
+  g_mainWindow = mainWindow;
+  return bar.Layout(mainWindow, static_cast<int>(BarSide::kBottom), 1);
+}
+
+void LayOutProgramButtonBar(int repaint) {
+  if (!g_mainWindow || !ProgramButtonBar().Window()) return;
+  ProgramButtonBar().Layout(g_mainWindow, static_cast<int>(BarSide::kBottom), repaint);
+}
+
+void DeleteProgramButtonBar() {
+  ProgramButtonBar().Destroy();
+  g_mainWindow = nullptr;
+}

@@ -1,0 +1,203 @@
+#include "shell/button_row_win.h"
+
+#include <cstring>
+
+#include "pages/page_requests.h"
+#include "pages/pane_frame_win.h"
+#include "shell/button_row_layout.h"
+#include "shell/picture_button_win.h"
+#include "shell/prompt_win.h"
+
+namespace {
+constexpr const char* kRowClass = "BtnRow";
+constexpr const char* kRowTitle = "Mouse Position";
+constexpr UINT_PTR kRowTimerId = 1;
+constexpr UINT kRowTimerMs = 100;
+
+RowSelectionEffect g_effect = nullptr;
+
+// The row keeps its ButtonRow in its extra bytes, which hold a pointer.
+ButtonRow* Attached(HWND window) { return reinterpret_cast<ButtonRow*>(GetWindowLongPtrA(window, 0)); }
+void Attach(HWND window, ButtonRow* row) { SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(row)); }
+
+int RegisterRowClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSA wc{};
+  if (GetClassInfoA(instance, kRowClass, &wc)) return 1;
+  wc = WNDCLASSA{};
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = procedure;
+  wc.cbClsExtra = 4;
+  wc.cbWndExtra = sizeof(LONG_PTR);
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
+  wc.lpszClassName = kRowClass;
+  return RegisterClassA(&wc) != 0;
+}
+
+void GlyphSize(HBITMAP bitmap, int* width, int* height) {
+  BITMAP info{};
+  if (bitmap && GetObjectA(bitmap, sizeof info, &info)) {
+    *width = info.bmWidth;
+    *height = info.bmHeight;
+  } else {
+    *width = *height = 0;
+  }
+}
+
+void DeleteBitmaps(PictureButton* b) {
+  if (b->selectedBitmap && b->selectedBitmap != b->normalBitmap) DeleteObject(SelectedBitmap(*b));
+  if (b->normalBitmap) DeleteObject(NormalBitmap(*b));
+  b->selectedBitmap = b->normalBitmap = nullptr;
+}
+}  // namespace
+
+void SetButtonRowSelectionEffect(RowSelectionEffect effect) { g_effect = effect; }
+
+ButtonRow::ButtonRow(HBRUSH brush, HPEN lightPen, HPEN darkPen)
+    : brush_(brush), lightPen_(lightPen), darkPen_(darkPen) {}
+
+ButtonRow::~ButtonRow() { Destroy(); }
+
+int ButtonRow::AddButton(HBITMAP selected, HBITMAP normal, const char* promptText,
+                         unsigned commandId) {
+  PictureButton b;
+  b.selectedBitmap = selected;
+  b.normalBitmap = normal ? normal : selected;
+  b.commandId = static_cast<std::uint16_t>(commandId);
+  GlyphSize(NormalBitmap(b), &b.glyphWidth, &b.glyphHeight);
+  SetPromptText(&b, promptText);
+  const int index = buttons_.Add(b);
+  if (index < 0) DeleteBitmaps(&b);
+  return index;
+}
+
+int ButtonRow::AddButton(const char* selectedName, const char* normalName, const char* promptText,
+                         unsigned commandId) {
+  HBITMAP selected = LoadGlyph(selectedName);
+  const int same = !normalName || (selectedName && std::strcmp(selectedName, normalName) == 0);
+  HBITMAP normal = same ? nullptr : LoadGlyph(normalName);
+  return AddButton(selected, normal, promptText, commandId);
+}
+
+HWND ButtonRow::Create(HWND parent, int centreX, int centreY) {
+  if (!parent || window_) return window_;
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
+  if (!RegisterRowClass(instance, WindowProc)) return nullptr;
+  RegisterPromptClass(instance);
+  BarRect r = ButtonRowRect(centreX, centreY, buttons_.Count(), GetSystemMetrics(SM_CYCAPTION));
+  parent_ = parent;
+  CreateWindowExA(0, kRowClass, kRowTitle, WS_CHILD, r.x, r.y, r.width, r.height, parent, nullptr,
+                  instance, this);
+  return window_;
+}
+
+int ButtonRow::Select(int index, int notify) {
+  const int previous = selected_;
+  if (!buttons_.Valid(index)) return previous;
+  DrawButton(selected_, 0);
+  selected_ = index;
+  DrawButton(selected_, 1);
+  if (notify && parent_) SendMessageA(parent_, PM_SETMODE, 0, buttons_.At(index).commandId);
+  return previous;
+}
+
+void ButtonRow::Destroy() {
+  if (window_ && IsWindow(window_)) {
+    HWND window = window_;
+    DestroyWindow(window);
+    if (IsWindow(window)) Attach(window, nullptr);
+  }
+  window_ = nullptr;
+  for (int i = 0; i < buttons_.Count(); ++i) DeleteBitmaps(&buttons_.At(i));
+  buttons_.Clear();
+  hover_ = PictureButtonHover{};
+}
+
+LRESULT CALLBACK ButtonRow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    auto* row = static_cast<ButtonRow*>(create->lpCreateParams);
+    Attach(window, row);
+    if (row) row->window_ = window;
+  }
+  ButtonRow* row = Attached(window);
+  if (!row) return DefWindowProcA(window, message, wParam, lParam);
+  return row->Handle(message, wParam, lParam);
+}
+
+LRESULT ButtonRow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      SetTimer(window_, kRowTimerId, kRowTimerMs, nullptr);
+      return 0;
+    case WM_SIZE:
+      LayOutRowButtons(&buttons_, HIWORD(lParam));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // painting fills the whole row
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_LBUTTONDOWN:
+      OnLeftDown(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      return 0;
+    case WM_TIMER:
+      if (wParam == kRowTimerId) RunButtonPrompts(window_, buttons_, &hover_, &prompt_, 0);
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_NCDESTROY: {
+      HWND window = window_;
+      Attach(window, nullptr);
+      window_ = nullptr;
+      return DefWindowProcA(window, message, wParam, lParam);
+    }
+    default:
+      return DefWindowProcA(window_, message, wParam, lParam);
+  }
+}
+
+void ButtonRow::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window_, &ps);
+  if (!dc) return;
+  RECT client;
+  GetClientRect(window_, &client);
+  FillRect(dc, &client, brush_ ? brush_ : GetSysColorBrush(COLOR_BTNFACE));
+  const FrameDrawing drawing{brush_, lightPen_, darkPen_, 0};
+  for (int i = 0; i < buttons_.Count(); ++i)
+    DrawRowButton(dc, drawing, buttons_.At(i), i == selected_);
+  EndPaint(window_, &ps);
+}
+
+void ButtonRow::DrawButton(int index, int pressed) {
+  if (!buttons_.Valid(index) || !window_) return;
+  HDC dc = GetDC(window_);
+  if (!dc) return;
+  DrawRowButton(dc, {brush_, lightPen_, darkPen_, 0}, buttons_.At(index), pressed);
+  ReleaseDC(window_, dc);
+}
+
+void ButtonRow::OnLeftDown(int x, int y) {
+  ClosePrompt(&prompt_);
+  DrawButton(selected_, 0);
+  const int hit = buttons_.LastAt(x, y);
+  if (hit >= 0) selected_ = hit;
+  DrawButton(selected_, 1);
+  if (parent_ && g_effect) {
+    RECT listPane{};
+    SendMessageA(parent_, PM_GETLISTRECT, 0, reinterpret_cast<LPARAM>(&listPane));
+    POINT at{x, y};
+    ClientToScreen(window_, &at);
+    g_effect(at, listPane);
+  }
+  if (parent_ && buttons_.Valid(selected_))
+    SendMessageA(parent_, PM_SETMODE, 0, buttons_.At(selected_).commandId);
+}
+
+void ButtonRow::OnDestroy() {
+  ClosePrompt(&prompt_);
+  KillTimer(window_, kRowTimerId);
+}
