@@ -1,5 +1,6 @@
 #include "shell/main_window_win.h"
 
+#include "shell/button_bar_program_win.h"
 #include "shell/reporter.h"
 #include "shell/settings_key.h"
 #include "shell/settings_win.h"
@@ -26,8 +27,11 @@ void SaveActivePage() {
   if (!WriteNumber(key, "Tab", Shell().activePage)) ReportError("Save Options Failed", "Error");
 }
 
-// Pages and the button bar are deleted here once they exist.
-void DeletePagesAndButtonBar() { Shell().pageCount = 0; }
+// Pages are deleted here once they exist.
+void DeletePagesAndButtonBar() {
+  Shell().pageCount = 0;
+  DeleteProgramButtonBar();
+}
 
 void OnDestroy() {
   if (g_destroyHandled) return;
@@ -40,7 +44,8 @@ void OnDestroy() {
 }
 
 void OnSize(HWND window) {
-  // The active page's Show and the button bar's layout come with them.
+  // The active page's Show comes with the pages.
+  LayOutProgramButtonBar(1);
   InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -86,6 +91,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       break;
     case WM_SIZE:
       OnSize(window);
+      break;
+    case WM_DISPLAYCHANGE:
+      LayOutProgramButtonBar(0);
       break;
     case WM_TIMER:
       OnTimer(wParam);

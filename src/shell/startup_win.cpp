@@ -5,6 +5,7 @@
 #include <direct.h>
 
 #include "shell/background_win.h"
+#include "shell/button_bar_program_win.h"
 #include "shell/main_window_win.h"
 #include "shell/path_util.h"
 #include "shell/process_state.h"
@@ -142,8 +143,15 @@ int RestoreActivePage() {
   return 1;
 }
 
-// The button bar is built here once it exists.
-int BuildButtonBar() { return 1; }
+// The mail button needs the mail support loaded, the movie button a
+// program registered for ".AVI" and the intro movie, the web button a
+// program registered for ".HTM": until those are looked up here, the three
+// stay off the bar.
+int BuildButtonBar() {
+  ProgramBarConditions conditions;
+  CreateProgramButtonBar(Shell().mainWindow, conditions);
+  return 1;
+}
 
 int EndSplashPicture() {
   EndSplash();

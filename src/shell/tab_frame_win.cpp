@@ -1,6 +1,7 @@
 #include "shell/tab_frame_win.h"
 
 #include "shell/main_window_win.h"
+#include "shell/prompt_state.h"
 #include "shell/settings.h"
 #include "shell/shell_requests.h"
 #include "shell/shell_win.h"
@@ -174,6 +175,9 @@ LRESULT TabFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DISPLAYCHANGE:
       OnDisplayChange(wParam, lParam);
       return 0;
+    case WM_ACTIVATEAPP:
+      SetPromptsAllowed(wParam != FALSE);
+      break;
     case WM_QUERYNEWPALETTE:
       return RealizeBackgroundPalette(window_);
     case WM_PALETTECHANGED:
