@@ -3,12 +3,12 @@
 #include <mmsystem.h>
 
 #include "hypertext/hyperwin_menu.h"
-#include "hypertext/hyperwin_prompt_win.h"
 #include "hypertext/hyperwin_shell_win.h"
 #include "hypertext/hyperwin_state_win.h"
 #include "hypertext/media_names.h"
 #include "pages/page_requests.h"
 #include "shell/path_util.h"
+#include "shell/prompt_state.h"
 #include "tables/catalogue.h"
 
 namespace {
@@ -114,6 +114,8 @@ void HyperContextMenu(HWND window, int x, int y) {
   }
   POINT at{};
   GetCursorPos(&at);
+  // A prompt left open would lie over the menu.
+  HyperCloseHoverPrompt();
   PromptsHeldBack held;
   TrackPopupMenu(popup.Get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
 }

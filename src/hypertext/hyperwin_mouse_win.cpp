@@ -7,11 +7,12 @@
 #include "hypertext/hyper_word.h"
 #include "hypertext/hyperfile.h"
 #include "hypertext/hyperwin_hover.h"
-#include "hypertext/hyperwin_prompt_win.h"
 #include "hypertext/hyperwin_state_win.h"
 #include "hypertext/zoom_rect_win.h"
 #include "pages/page_requests.h"
 #include "shell/path_util.h"
+#include "shell/prompt_state.h"
+#include "shell/prompt_win.h"
 #include "shell/settings.h"
 
 namespace {
@@ -34,10 +35,7 @@ int FrameIsActive() {
   return active && GetClassNameA(active, name, sizeof name) && lstrcmpiA(name, "Fernwise") == 0;
 }
 
-void CloseHoverPrompt() {
-  if (PromptStillOpen(g_hoverPrompt)) ClosePrompt(g_hoverPrompt);
-  g_hoverPrompt = nullptr;
-}
+void CloseHoverPrompt() { ClosePrompt(&g_hoverPrompt); }
 
 void ShowDefinition(HWND window, const HyperDocument& document, int index) {
   if (index < 0 || index >= document.hyperWordCount) return;
@@ -51,14 +49,12 @@ void ShowDefinition(HWND window, const HyperDocument& document, int index) {
   StripCodes(text.data());
   POINT at{w.right, w.top - GetScrollPos(window, SB_VERT) * document.lineHeight};
   ClientToScreen(window, &at);
-  CloseHoverPrompt();
-  g_hoverPrompt = OpenPrompt(window, text.c_str(), &at);
+  g_hoverPrompt = CreatePrompt(window, text.c_str(), &at);
 }
 
 void ShowNewUserHelp(HWND window, POINT cursor) {
   POINT at{cursor.x + 20, cursor.y - 2};
-  CloseHoverPrompt();
-  g_hoverPrompt = OpenPrompt(window, kNewUserHyperText, &at);
+  g_hoverPrompt = CreatePrompt(window, kNewUserHyperText, &at);
 }
 
 }  // namespace
@@ -99,7 +95,7 @@ void HyperTimerTick(HWND window) {
   g_hoverWindow = window;
 
   HoverTick tick;
-  tick.promptOpen = PromptStillOpen(g_hoverPrompt);
+  tick.promptOpen = PromptIsOpen(g_hoverPrompt);
   tick.visible = IsWindowVisible(window) != 0;
   tick.promptsAllowed = PromptsAllowed();
   tick.frameActive = FrameIsActive();
@@ -133,6 +129,8 @@ void HyperTimerTick(HWND window) {
       break;
   }
 }
+
+void HyperCloseHoverPrompt() { CloseHoverPrompt(); }
 
 void HyperForgetHover(HWND window) {
   if (window != g_hoverWindow) return;

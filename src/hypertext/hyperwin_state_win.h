@@ -34,7 +34,9 @@ void HyperScroll(HWND window, WPARAM request);
 void HyperMouseMove(HWND window, int x, int y);
 void HyperLeftButtonDown(HWND window, int x, int y);
 void HyperTimerTick(HWND window);
-// Closes the hover prompt when it belongs to this window's tick.
+// Closes the hover prompt, whichever window opened it.
+void HyperCloseHoverPrompt();
+// Forgets the hover state when this window ticked last (it is going).
 void HyperForgetHover(HWND window);
 
 // The context menu and its commands (hyperwin_menu_win.cpp).
