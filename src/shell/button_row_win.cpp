@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "hypertext/zoom_rect_win.h"
 #include "pages/page_requests.h"
 #include "pages/pane_frame_win.h"
 #include "shell/button_row_layout.h"
@@ -13,8 +14,6 @@ constexpr const char* kRowClass = "BtnRow";
 constexpr const char* kRowTitle = "Mouse Position";
 constexpr UINT_PTR kRowTimerId = 1;
 constexpr UINT kRowTimerMs = 100;
-
-RowSelectionEffect g_effect = nullptr;
 
 // The row keeps its ButtonRow in its extra bytes, which hold a pointer.
 ButtonRow* Attached(HWND window) { return reinterpret_cast<ButtonRow*>(GetWindowLongPtrA(window, 0)); }
@@ -51,8 +50,6 @@ void DeleteBitmaps(PictureButton* b) {
   b->selectedBitmap = b->normalBitmap = nullptr;
 }
 }  // namespace
-
-void SetButtonRowSelectionEffect(RowSelectionEffect effect) { g_effect = effect; }
 
 ButtonRow::ButtonRow(HBRUSH brush, HPEN lightPen, HPEN darkPen)
     : brush_(brush), lightPen_(lightPen), darkPen_(darkPen) {}
@@ -186,12 +183,12 @@ void ButtonRow::OnLeftDown(int x, int y) {
   const int hit = buttons_.LastAt(x, y);
   if (hit >= 0) selected_ = hit;
   DrawButton(selected_, 1);
-  if (parent_ && g_effect) {
+  if (parent_) {
     RECT listPane{};
     SendMessageA(parent_, PM_GETLISTRECT, 0, reinterpret_cast<LPARAM>(&listPane));
     POINT at{x, y};
     ClientToScreen(window_, &at);
-    g_effect(at, listPane);
+    ZoomToRect(at.x, at.y, listPane);
   }
   if (parent_ && buttons_.Valid(selected_))
     SendMessageA(parent_, PM_SETMODE, 0, buttons_.At(selected_).commandId);

@@ -62,9 +62,3 @@ class ButtonRow {
   HPEN lightPen_;
   HPEN darkPen_;
 };
-
-// The animated selection a row plays from the pressed point to the page's
-// list pane (a rectangle in main-window coordinates); the program names the
-// function that draws it. Without one, none is played.
-using RowSelectionEffect = void (*)(POINT screenPoint, const RECT& listPane);
-void SetButtonRowSelectionEffect(RowSelectionEffect effect);

@@ -448,6 +448,11 @@ class Session:
     def click(self, path, x, y, kind=None):
         self.driver("click", path, x, y, *([kind] if kind else []))
 
+    def mouse_move(self, x, y):
+        """Puts the system cursor at a screen point; returns where it is then."""
+        out = self.driver("mouse-move", int(x), int(y)).split()
+        return int(out[0]), int(out[1])
+
     # --- pictures and registry ----------------------------------------------------
 
     def screenshot(self, label):

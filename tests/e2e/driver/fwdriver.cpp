@@ -192,6 +192,8 @@ int Usage() {
       "  start-child HOLD_MS COMMAND_LINE      start a process (its parent is this driver), print\n"
       "                                        its id, stay HOLD_MS, then end without waiting\n"
       "  process-path PATH                     the executable of the window's process\n"
+      "  mouse-move X Y                        put the mouse cursor at a screen point, print\n"
+      "                                        where it is then\n"
       "  sleep MS\n",
       stderr);
   return 2;
@@ -318,6 +320,15 @@ int Run(int argc, char** argv) {
       Sleep(50);
     }
     std::puts("gone");
+    return 0;
+  }
+  if (!std::strcmp(command, "mouse-move") && needs(2)) {
+    // The system cursor itself, so that the program's GetCursorPos sees it.
+    int x = static_cast<int>(Number(argv[2])), y = static_cast<int>(Number(argv[3]));
+    if (!SetCursorPos(x, y)) return 1;
+    POINT at{};
+    GetCursorPos(&at);
+    std::printf("%ld %ld\n", at.x, at.y);
     return 0;
   }
   if (!std::strcmp(command, "sleep") && needs(1)) {
