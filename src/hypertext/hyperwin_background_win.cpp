@@ -13,7 +13,8 @@ namespace {
 // Shared by every hypertext window.
 int g_paletteChanges = 0;
 
-const BackgroundTexture& ChosenTexture(HWND window, BackgroundTexture* own, BackgroundTexture* fallback) {
+const BackgroundTexture& ChosenTexture(HWND window, BackgroundTexture* own,
+                                       BackgroundTexture* fallback) {
   *own = OwnTexture(window);
   *fallback = DefaultTexture();
   return ChooseBackground(TheSettings().UseHerbBitmap, *own, *fallback);

@@ -11,12 +11,9 @@ DocumentPoint ToDocument(int clientX, int clientY, int scrollPosition, int lineH
 
 int HitKindAccepts(HitKind kind, char type) {
   switch (kind) {
-    case HitKind::kAny:
-      return 1;
-    case HitKind::kClickable:
-      return type != '~' && type != '_';
-    case HitKind::kDefinition:
-      return type == 'I' || type == 'A';
+    case HitKind::kAny: return 1;
+    case HitKind::kClickable: return type != '~' && type != '_';
+    case HitKind::kDefinition: return type == 'I' || type == 'A';
   }
   return 0;
 }

@@ -27,9 +27,9 @@ struct HoverTick {
   int newUserPrompt = 0;
   int textDelay = 0;
   int newUserDelay = 0;
-  int inWindow = 0;        // the mouse lies inside the window
-  int word = kNoHoverWord; // the first 'I' or 'A' hyperword under the mouse
-  int cell = kNoHoverCell; // HoverCell of the mouse
+  int inWindow = 0;         // the mouse lies inside the window
+  int word = kNoHoverWord;  // the first 'I' or 'A' hyperword under the mouse
+  int cell = kNoHoverCell;  // HoverCell of the mouse
 };
 
 enum class HoverAction {

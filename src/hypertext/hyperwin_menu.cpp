@@ -20,8 +20,7 @@ constexpr MenuRow kRows[] = {
     {kMenuCopy, "&Copy \"%s\" abstract to clipboard", MenuArg::kTitle, MenuNeed::kAlways,
      MenuPart::kTitle, 1},
     {kMenuPrint, "&Print \"%s\" abstract", MenuArg::kTitle, MenuNeed::kAlways, MenuPart::kTitle, 0},
-    {kMenuViewText, "View in %s", MenuArg::kTextProgram, MenuNeed::kTextProgram, MenuPart::kTitle,
-     0},
+    {kMenuViewText, "View in %s", MenuArg::kTextProgram, MenuNeed::kTextProgram, MenuPart::kTitle, 0},
     {kMenuViewRichText, "View in %s", MenuArg::kRichTextProgram, MenuNeed::kRichTextProgram,
      MenuPart::kTitle, 0},
     {kMenuSeparator, "", MenuArg::kNone, MenuNeed::kAlways, MenuPart::kTitle, 1},
@@ -57,88 +56,93 @@ void MenuTitle(const char* text, char* out, std::size_t size) {
   out[n] = 0;
 }
 
+namespace {
+
+// The facts of one menu: the text's title, the word and what has been added.
+class MenuFacts {
+ public:
+  MenuFacts(const char* text, const HyperWord* word, MenuQuestions& questions, HyperMenu* menu)
+      : questions_(questions), menu_(menu) {
+    shortText_ = !text || std::strlen(text) < kMenuShortText;
+    hasWord_ = !shortText_ && word && IsMenuWordType(word->type);
+    if (hasWord_) {
+      std::snprintf(recorded_, sizeof recorded_, "%s", word->text);
+      std::snprintf(menu->word, sizeof menu->word, "%s", word->text);
+      for (char* p = menu->word; *p; ++p)
+        if (*p == '_') *p = ' ';
+    }
+    if (!shortText_) MenuTitle(text, title_, sizeof title_);
+  }
+
+  int HasWord() const { return hasWord_; }
+
+  // Whether the row belongs in the menu; asks the questions it needs.
+  int Wanted(const MenuRow& row) {
+    if (!row.ready) return 0;
+    if (row.part == MenuPart::kWord && !hasWord_) return 0;
+    if (row.part == MenuPart::kTitle && shortText_) return 0;
+    program_ = nullptr;
+    int present = 0;
+    switch (row.need) {
+      case MenuNeed::kAlways: present = 1; break;
+      case MenuNeed::kProductsContaining: present = questions_.ProductsContain(menu_->word) != 0; break;
+      case MenuNeed::kShowAbstract: present = questions_.CanShowAbstract(menu_->word) != 0; break;
+      case MenuNeed::kDictionaryWord: present = questions_.IsDictionaryWord(menu_->word) != 0; break;
+      case MenuNeed::kSound: present = questions_.HasSound(recorded_) != 0; break;
+      case MenuNeed::kTextProgram: present = Program(".txt"); break;
+      case MenuNeed::kRichTextProgram: present = Program(".rtf"); break;
+      case MenuNeed::kAnyWordQuestion: present = wordQuestionAdded_; break;
+    }
+    if (present && (row.need == MenuNeed::kProductsContaining || row.need == MenuNeed::kShowAbstract ||
+                    row.need == MenuNeed::kDictionaryWord))
+      wordQuestionAdded_ = 1;
+    return present;
+  }
+
+  // The row's text, its %s filled in.
+  void Text(const MenuRow& row, char* out, std::size_t size) const {
+    const char* arg = "";
+    switch (row.arg) {
+      case MenuArg::kNone: std::snprintf(out, size, "%s", row.format); return;
+      case MenuArg::kWord: arg = menu_->word; break;
+      case MenuArg::kTitle: arg = title_; break;
+      case MenuArg::kTextProgram:
+      case MenuArg::kRichTextProgram: arg = program_ ? program_ : ""; break;
+    }
+    std::snprintf(out, size, row.format, arg);
+  }
+
+ private:
+  int Program(const char* extension) {
+    program_ = questions_.ProgramFor(extension);
+    return program_ && *program_;
+  }
+
+  MenuQuestions& questions_;
+  HyperMenu* menu_;
+  int shortText_ = 1;
+  int hasWord_ = 0;
+  int wordQuestionAdded_ = 0;
+  char recorded_[kHyperWordTextSize] = {};
+  char title_[kItemTextSize] = {};
+  const char* program_ = nullptr;
+};
+
+}  // namespace
+
 void BuildHyperMenu(const MenuRow* rows, int rowCount, const char* text, const HyperWord* word,
                     int wordIndex, MenuQuestions& questions, HyperMenu* menu) {
   if (!menu) return;
   menu->items.clear();
   menu->word[0] = 0;
   menu->wordIndex = -1;
-
-  const int shortText = !text || std::strlen(text) < kMenuShortText;
-  char recorded[kHyperWordTextSize] = {};
-  const int hasWord = !shortText && word && IsMenuWordType(word->type);
-  if (hasWord) {
-    std::snprintf(recorded, sizeof recorded, "%s", word->text);
-    std::snprintf(menu->word, sizeof menu->word, "%s", word->text);
-    for (char* p = menu->word; *p; ++p)
-      if (*p == '_') *p = ' ';
-    menu->wordIndex = wordIndex;
-  }
-  char title[kItemTextSize] = {};
-  if (!shortText) MenuTitle(text, title, sizeof title);
-
-  int wordQuestionAdded = 0;
+  MenuFacts facts(text, word, questions, menu);
+  if (facts.HasWord()) menu->wordIndex = wordIndex;
   for (int i = 0; rows && i < rowCount; ++i) {
-    const MenuRow& row = rows[i];
-    if (!row.ready) continue;
-    if (row.part == MenuPart::kWord && !hasWord) continue;
-    if (row.part == MenuPart::kTitle && shortText) continue;
-
-    const char* program = nullptr;
-    int present = 0;
-    switch (row.need) {
-      case MenuNeed::kAlways:
-        present = 1;
-        break;
-      case MenuNeed::kProductsContaining:
-        present = questions.ProductsContain(menu->word) != 0;
-        break;
-      case MenuNeed::kShowAbstract:
-        present = questions.CanShowAbstract(menu->word) != 0;
-        break;
-      case MenuNeed::kDictionaryWord:
-        present = questions.IsDictionaryWord(menu->word) != 0;
-        break;
-      case MenuNeed::kSound:
-        present = questions.HasSound(recorded) != 0;
-        break;
-      case MenuNeed::kTextProgram:
-        program = questions.ProgramFor(".txt");
-        present = program && *program;
-        break;
-      case MenuNeed::kRichTextProgram:
-        program = questions.ProgramFor(".rtf");
-        present = program && *program;
-        break;
-      case MenuNeed::kAnyWordQuestion:
-        present = wordQuestionAdded;
-        break;
-    }
-    if (!present) continue;
-    if (row.part == MenuPart::kWord && row.id != kMenuSeparator && row.need != MenuNeed::kSound)
-      wordQuestionAdded = 1;
-
-    const char* arg = "";
-    switch (row.arg) {
-      case MenuArg::kNone:
-        break;
-      case MenuArg::kWord:
-        arg = menu->word;
-        break;
-      case MenuArg::kTitle:
-        arg = title;
-        break;
-      case MenuArg::kTextProgram:
-      case MenuArg::kRichTextProgram:
-        arg = program ? program : "";
-        break;
-    }
+    if (!facts.Wanted(rows[i])) continue;
     char itemText[kItemTextSize * 2];
-    if (row.arg == MenuArg::kNone)
-      std::snprintf(itemText, sizeof itemText, "%s", row.format);
-    else
-      std::snprintf(itemText, sizeof itemText, row.format, arg);
-    Append(menu, row.id, itemText);
+    facts.Text(rows[i], itemText, sizeof itemText);
+    Append(menu, rows[i].id, itemText);
   }
   while (!menu->items.empty() && menu->items.back().id == kMenuSeparator) menu->items.pop_back();
 }

@@ -32,13 +32,13 @@ enum class MenuArg { kNone, kWord, kTitle, kTextProgram, kRichTextProgram };
 // What decides whether a row is there.
 enum class MenuNeed {
   kAlways,
-  kProductsContaining,   // the page answers that products contain the word
-  kShowAbstract,         // the page answers that it can show the word's abstract
-  kDictionaryWord,       // the word is a row of the dictionary table
-  kSound,                // the word has a pronunciation sound
-  kTextProgram,          // a program is associated with ".txt"
-  kRichTextProgram,      // a program is associated with ".rtf"
-  kAnyWordQuestion,      // a separator after the first three word rows, when one was added
+  kProductsContaining,  // the page answers that products contain the word
+  kShowAbstract,        // the page answers that it can show the word's abstract
+  kDictionaryWord,      // the word is a row of the dictionary table
+  kSound,               // the word has a pronunciation sound
+  kTextProgram,         // a program is associated with ".txt"
+  kRichTextProgram,     // a program is associated with ".rtf"
+  kAnyWordQuestion,     // a separator after the first three word rows, when one was added
 };
 
 enum class MenuPart {

@@ -1,5 +1,6 @@
 // The hypertext window's context menu and its commands.
 #include <windows.h>
+// After windows.h, whose types it uses.
 #include <mmsystem.h>
 
 #include "hypertext/hyperwin_menu.h"
@@ -44,7 +45,9 @@ class WindowQuestions : public MenuQuestions {
   int ProductsContain(const char* word) override {
     return SendWord(main_, PM_PRODUCTSCONTAINING, 1, word) != 0;
   }
-  int CanShowAbstract(const char* word) override { return SendWord(main_, PM_SHOWABSTRACT, 1, word) != 0; }
+  int CanShowAbstract(const char* word) override {
+    return SendWord(main_, PM_SHOWABSTRACT, 1, word) != 0;
+  }
   // A missing table answers row 0 to every lookup, so it must have rows.
   int IsDictionaryWord(const char* word) override {
     DataFile& dictionary = DictionaryTable();
@@ -58,7 +61,9 @@ class WindowQuestions : public MenuQuestions {
   HWND main_;
 };
 
-void ProductsContaining(HWND window) { SendWord(GetParent(window), PM_PRODUCTSCONTAINING, 0, g_menuWord); }
+void ProductsContaining(HWND window) {
+  SendWord(GetParent(window), PM_PRODUCTSCONTAINING, 0, g_menuWord);
+}
 
 void ShowAbstract(HWND window) { SendWord(GetParent(window), PM_SHOWABSTRACT, 0, g_menuWord); }
 

@@ -115,18 +115,11 @@ void HyperTimerTick(HWND window) {
   tick.cell = HoverCell(point);
 
   switch (HoverStep(g_hover, tick)) {
-    case HoverAction::kShowDefinition:
-      ShowDefinition(window, *document, g_hover.lastWord);
-      break;
-    case HoverAction::kShowNewUser:
-      ShowNewUserHelp(window, cursor);
-      break;
-    case HoverAction::kClose:
-      CloseHoverPrompt();
-      break;
+    case HoverAction::kShowDefinition: ShowDefinition(window, *document, g_hover.lastWord); break;
+    case HoverAction::kShowNewUser: ShowNewUserHelp(window, cursor); break;
+    case HoverAction::kClose: CloseHoverPrompt(); break;
     case HoverAction::kIgnore:
-    case HoverAction::kCount:
-      break;
+    case HoverAction::kCount: break;
   }
 }
 

@@ -26,17 +26,10 @@ ScrollStepResult ScrollStep(const ScrollBarState& bar, ScrollRequest request, in
       if (p < top) r = {p + bar.page > top ? top : p + bar.page, ScrollRedraw::kAll};
       break;
     case ScrollRequest::kThumbPosition:
-    case ScrollRequest::kThumbTrack:
-      r = {static_cast<short>(thumb), ScrollRedraw::kAll};
-      break;
-    case ScrollRequest::kTop:
-      r = {0, ScrollRedraw::kAll};
-      break;
-    case ScrollRequest::kBottom:
-      r = {top, ScrollRedraw::kAll};
-      break;
-    case ScrollRequest::kEndScroll:
-      break;
+    case ScrollRequest::kThumbTrack: r = {static_cast<short>(thumb), ScrollRedraw::kAll}; break;
+    case ScrollRequest::kTop: r = {0, ScrollRedraw::kAll}; break;
+    case ScrollRequest::kBottom: r = {top, ScrollRedraw::kAll}; break;
+    case ScrollRequest::kEndScroll: break;
   }
   r.position = Clamp(r.position, 0, last);
   // A one-line step that the clamping undid moves nothing.

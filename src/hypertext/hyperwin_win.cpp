@@ -129,44 +129,27 @@ HyperDocument* HyperWindowDocument(HWND window) {
 
 LRESULT CALLBACK HyperWinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
-      OnCreate(window);
-      break;
-    case WM_DESTROY:
-      OnDestroy(window);
-      return 0;
-    case WM_SIZE:
-      OnSize(window);
-      break;
+    case WM_CREATE: OnCreate(window); break;
+    case WM_DESTROY: OnDestroy(window); return 0;
+    case WM_SIZE: OnSize(window); break;
     case WM_SETTEXT:
       if (!OnSetText(window, reinterpret_cast<const char*>(lParam))) return FALSE;
       break;
-    case WM_PAINT:
-      HyperPaint(window);
-      return 0;
-    case WM_CLOSE:
-      DestroyWindow(window);
-      return 0;
+    case WM_PAINT: HyperPaint(window); return 0;
+    case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_ERASEBKGND:
       if (HyperEraseBackground(window, reinterpret_cast<HDC>(wParam))) return 1;
       break;
-    case WM_SYSCOLORCHANGE:
-      return 0;
+    case WM_SYSCOLORCHANGE: return 0;
     case WM_CHAR:
       if (wParam == kEscape) {
         DestroyWindow(window);
         return 0;
       }
       break;
-    case WM_COMMAND:
-      HyperMenuCommand(window, LOWORD(wParam));
-      break;
-    case WM_TIMER:
-      HyperTimerTick(window);
-      break;
-    case WM_VSCROLL:
-      HyperScroll(window, wParam);
-      break;
+    case WM_COMMAND: HyperMenuCommand(window, LOWORD(wParam)); break;
+    case WM_TIMER: HyperTimerTick(window); break;
+    case WM_VSCROLL: HyperScroll(window, wParam); break;
     case WM_MOUSEMOVE:
       HyperMouseMove(window, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       break;
@@ -177,9 +160,7 @@ LRESULT CALLBACK HyperWinProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_RBUTTONUP:
       HyperContextMenu(window, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       break;
-    case WM_COPY:
-      HyperCopy(window);
-      return 0;
+    case WM_COPY: HyperCopy(window); return 0;
     case WM_PALETTECHANGED:
       if (reinterpret_cast<HWND>(wParam) != window) HyperPaletteChanged(window);
       break;

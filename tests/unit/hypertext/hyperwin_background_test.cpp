@@ -1,8 +1,8 @@
 // The background of the hypertext window: which texture is tiled, where the
 // tiles lie as the text scrolls, and the palette-change counter.
-#include <gtest/gtest.h>
-
 #include "hypertext/hyperwin_background.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST(TileGrid, TextureMovesWithTheText) {
 TEST(PaletteChanges, EveryThirdChangeRepaints) {
   int counter = 0;
   const PaletteResponse expected[] = {PaletteResponse::kUpdateColours, PaletteResponse::kUpdateColours,
-                                      PaletteResponse::kRepaint, PaletteResponse::kUpdateColours,
+                                      PaletteResponse::kRepaint,       PaletteResponse::kUpdateColours,
                                       PaletteResponse::kUpdateColours, PaletteResponse::kRepaint};
   for (PaletteResponse e : expected) EXPECT_EQ(CountPaletteChange(&counter), e);
   EXPECT_EQ(counter, 0);

@@ -1,9 +1,9 @@
 // The table of hypertext window documents: numbers that fit a 32-bit word.
+#include "hypertext/hyperwin_documents.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "hypertext/hyperwin_documents.h"
 
 namespace {
 

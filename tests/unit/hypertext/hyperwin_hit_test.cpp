@@ -1,11 +1,12 @@
 // Hit-testing of hyperword boxes in document coordinates: the filters of the
 // cursor, the clicks, the definitions and the menu, the box edges, and the
 // boxes a scrolled paint pass records.
+#include "hypertext/hyperwin_hit.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "hypertext/hyperwin_hit.h"
 #include "layout_test_support.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The hover prompts, tick by tick: definitions at TextDelay, the new-user
 // help at NewUserDelay, moving on, and the conditions that hold prompts back.
+#include "hypertext/hyperwin_hover.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "hypertext/hyperwin_hover.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ HoverTick Ready(int word, int cell) {
 
 // Runs ticks and returns the tick numbers (1-based) with their actions
 // other than counting.
-std::vector<std::pair<int, HoverAction>> Ticks(HoverState& s, HoverTick tick, int ticks, int promptOpensOnShow = 1) {
+std::vector<std::pair<int, HoverAction>> Ticks(HoverState& s, HoverTick tick, int ticks,
+                                               int promptOpensOnShow = 1) {
   std::vector<std::pair<int, HoverAction>> out;
   for (int i = 1; i <= ticks; ++i) {
     HoverAction a = HoverStep(s, tick);

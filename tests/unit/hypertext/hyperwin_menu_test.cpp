@@ -1,13 +1,13 @@
 // The context menu: its items for short and long texts, for each kind of
 // word under the mouse, with the page's and the tables' answers, and the
 // program's own table of rows.
+#include "hypertext/hyperwin_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "hypertext/hyperwin_menu.h"
 
 namespace {
 
@@ -113,8 +113,9 @@ TEST_F(HyperMenuTest, EveryAnswerYesGivesTheWholeMenuInOrder) {
   EXPECT_EQ(menu.wordIndex, 7);
   // The page and the dictionary are asked with blanks, the sounds with the
   // word as written.
-  EXPECT_EQ(questions.asked, (std::vector<std::string>{"products Panax ginseng", "abstract Panax ginseng",
-                                                       "dictionary Panax ginseng", "sound Panax_ginseng"}));
+  EXPECT_EQ(questions.asked,
+            (std::vector<std::string>{"products Panax ginseng", "abstract Panax ginseng",
+                                      "dictionary Panax ginseng", "sound Panax_ginseng"}));
 }
 
 TEST_F(HyperMenuTest, RegionAndLowerCaseWordsGetNoWordItems) {
@@ -160,7 +161,8 @@ TEST_F(HyperMenuTest, ViewItemsNeedTheirPrograms) {
 TEST_F(HyperMenuTest, RowsWaitingForTheirTargetsAreLeftOut) {
   for (MenuRow& r : rows)
     if (r.id == kMenuPrint || r.id == kMenuSetFont || r.id == kMenuHelp) r.ready = 0;
-  EXPECT_EQ(Build(kText, nullptr), (std::vector<std::string>{"&Copy \"ginseng \" abstract to clipboard"}));
+  EXPECT_EQ(Build(kText, nullptr),
+            (std::vector<std::string>{"&Copy \"ginseng \" abstract to clipboard"}));
   // No separator is left at the end, and a short text then has no menu.
   EXPECT_TRUE(Build("abc", nullptr).empty());
 }

@@ -22,7 +22,7 @@ class EntryTextTest : public GlobalsGuard {
   void SetUp() override {
     GlobalsGuard::SetUp();
     TheSettings().resolved = 1;
-    std::string data = folder_.Program("") ;
+    std::string data = folder_.Program("");
     CopyText(TheSettings().dataFolder, sizeof TheSettings().dataFolder, data.c_str());
     ASSERT_TRUE(WriteHyperFile(folder_.Host("HyprHerb.fwd"),
                                ">aloe vera\nSoothing gel.\n>comfrey\nUsed since antiquity.\n"));
@@ -50,7 +50,9 @@ TEST_F(EntryTextTest, MissingFileGivesTheFallbackTextAndEmptiesTheReader) {
   EXPECT_EQ(reader_->RecordCount(), 0);
 }
 
-TEST_F(EntryTextTest, NoKeyGivesNoText) { EXPECT_EQ(EntryText(*reader_, "HyprHerb.fwd", nullptr), nullptr); }
+TEST_F(EntryTextTest, NoKeyGivesNoText) {
+  EXPECT_EQ(EntryText(*reader_, "HyprHerb.fwd", nullptr), nullptr);
+}
 
 TEST(MailBody, PlainTextThenTheAnnotation) {
   EXPECT_EQ(MailBody("GINSENG \n\\HPanax_ginseng \n", "my note"),
