@@ -5,7 +5,8 @@
 #include "hypertext/show_entry.h"
 
 void ShowEntry(HWND window, const char* fileName, char* key) {
-  if (!window) return;
+  // The extra words are only a hypertext window's to set.
+  if (!HyperWindowDocument(window)) return;
   SetWindowLongA(window, kHyperExtraScroll, 0);
   SetScrollPos(window, SB_VERT, 0, TRUE);
   if (const char* text = EntryText(ViewReader(), fileName, key))
