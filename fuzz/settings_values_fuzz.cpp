@@ -13,7 +13,7 @@
 
 namespace {
 
-volatile int g_sink;  // keeps the results from being optimised away
+volatile unsigned g_sink;  // keeps the results from being optimised away
 
 int SmallInt(const std::uint8_t* data, std::size_t size, std::size_t at) {
   if (size < at + 2) return 0;
@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string text(reinterpret_cast<const char*>(data), size);  // a registry string ends at its zero
   const char* value = text.c_str();
 
-  int sink = ParseFlag(value) + ParseNumber(value);
+  // Unsigned: the sum only has to exist, and a parsed number may be INT_MAX.
+  unsigned sink = static_cast<unsigned>(ParseFlag(value)) + static_cast<unsigned>(ParseNumber(value));
 
   int rods[kAbacusRods] = {};
   DecodeAbacus(value, rods);
@@ -59,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ProductLineParts parts;
   SplitProductLine(value, &parts);
-  sink += parts.hasCode + static_cast<int>(std::strlen(parts.name) + std::strlen(parts.url) + std::strlen(parts.code));
+  sink += static_cast<unsigned>(parts.hasCode) +
+          static_cast<unsigned>(std::strlen(parts.name) + std::strlen(parts.url) + std::strlen(parts.code));
   g_sink = sink;
   return 0;
 }
