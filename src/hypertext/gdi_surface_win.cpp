@@ -2,19 +2,6 @@
 
 #include <cstring>
 
-GdiObject& GdiObject::operator=(GdiObject&& other) noexcept {
-  if (this != &other) {
-    Reset(other.object_);
-    other.object_ = nullptr;
-  }
-  return *this;
-}
-
-void GdiObject::Reset(HGDIOBJ object) {
-  if (object_) DeleteObject(object_);
-  object_ = object;
-}
-
 GdiSurface::GdiSurface(HDC dc, HWND view) : dc_(dc), view_(view) {}
 
 GdiSurface::~GdiSurface() { ReleaseObjects(); }
@@ -109,7 +96,7 @@ void GdiSurface::ReleaseObjects() {
   if (originalPen_) SelectObject(dc_, originalPen_);
   selectedFont_ = originalFont_;
   selectedPen_ = originalPen_;
-  for (GdiObject& f : fonts_) f.Reset();
+  for (GdiFont& f : fonts_) f.Reset();
   for (Pen& p : pens_) p.pen.Reset();
   penCount_ = 0;
 }

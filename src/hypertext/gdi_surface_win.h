@@ -6,24 +6,7 @@
 #include <windows.h>
 
 #include "hypertext/surface.h"
-
-// One GDI object (font, pen), deleted with its owner; moves, never copies.
-class GdiObject {
- public:
-  GdiObject() = default;
-  explicit GdiObject(HGDIOBJ object) : object_(object) {}
-  ~GdiObject() { Reset(); }
-  GdiObject(GdiObject&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
-  GdiObject& operator=(GdiObject&& other) noexcept;
-  GdiObject(const GdiObject&) = delete;
-  GdiObject& operator=(const GdiObject&) = delete;
-
-  HGDIOBJ Get() const { return object_; }
-  void Reset(HGDIOBJ object = nullptr);
-
- private:
-  HGDIOBJ object_ = nullptr;
-};
+#include "shell/gdi_handles_win.h"
 
 class GdiSurface : public Surface {
  public:
@@ -58,7 +41,7 @@ class GdiSurface : public Surface {
   static constexpr int kPenCache = 8;
   struct Pen {
     Colour colour = 0;
-    GdiObject pen;
+    GdiPen pen;
   };
 
   void SelectFont(SurfaceFont font);
@@ -67,7 +50,7 @@ class GdiSurface : public Surface {
 
   HDC dc_;
   HWND view_;
-  GdiObject fonts_[kSurfaceFontSlots];
+  GdiFont fonts_[kSurfaceFontSlots];
   Pen pens_[kPenCache];
   int penCount_ = 0;
   HGDIOBJ originalFont_ = nullptr;  // what the device had before the first selection

@@ -114,12 +114,28 @@ def _wine_version():
         return "unknown"
 
 
+# Wine has no Arial, Times New Roman or Courier New of its own; without these
+# replacements the font mapper falls back by family and the program's roman
+# family byte turns "Arial" into a serif face.
+FONT_REPLACEMENTS = (("Arial", "Liberation Sans"), ("Times New Roman", "Liberation Serif"),
+                     ("Courier New", "Liberation Mono"))
+
+
+def _substitute_fonts(env):
+    for face, replacement in FONT_REPLACEMENTS:
+        subprocess.run([WINE, "reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", face,
+                        "/d", replacement, "/f"], env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60)
+    subprocess.run([WINESERVER, "-w"], env=env, timeout=60, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+
+
 def template_prefix(timeout=240):
     """The build's template Wine prefix, booted once; parallel cases share it."""
     root = e2e_dir()
     template = os.path.join(root, "template-prefix")
     marker = os.path.join(template, ".fernwise-template")
-    version = _wine_version()
+    version = _wine_version() + " fonts-1"
     with open(os.path.join(root, "template.lock"), "w") as lock:
         _wait_lock(lock, timeout)
         try:
@@ -140,6 +156,7 @@ def template_prefix(timeout=240):
                 raise E2EError("booting the template prefix timed out")
             if not os.path.exists(os.path.join(template, "system.reg")):
                 raise E2EError("wineboot made no prefix")
+            _substitute_fonts(env)
             with open(marker, "w") as f:
                 f.write(version + "\n")
             return template
