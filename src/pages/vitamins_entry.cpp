@@ -1,0 +1,36 @@
+#include "pages/vitamins_entry.h"
+
+#include <cstring>
+
+#include "shell/path_util.h"
+
+int ChooseEntry(TextPageList& list, char* shown) {
+  if (!shown) return -1;
+  int index = list.Selection();
+  if (index < 0) {
+    char typed[kShownEntrySize] = {};
+    list.EditText(typed, sizeof typed);
+    // An empty edit field would match the first item; nothing typed is no
+    // choice.
+    if (!typed[0]) return -1;
+    index = list.SelectPrefix(typed);
+    if (index < 0) return -1;
+  }
+  char text[kShownEntrySize];
+  // A name cut to fit would show some other entry.
+  if (!list.ItemText(index, text, sizeof text)) return -1;
+  CopyText(shown, kShownEntrySize, text);
+  return index;
+}
+
+int GoToWord(TextPageList& list, const char* word, char* shown) {
+  if (!word || !word[0] || !shown || std::strlen(word) >= kShownEntrySize) return 0;
+  list.SelectPrefix(word);
+  CopyText(shown, kShownEntrySize, word);
+  return 1;
+}
+
+int IsPageEntry(TextPageList& list, const char* word) {
+  if (!word || !word[0]) return 0;
+  return list.FindExact(word) >= 0;
+}

@@ -1,0 +1,252 @@
+// VITAMINS: construction, the virtual operations and the page's messages.
+#include "pages/vitamins_page_win.h"
+
+#include "hypertext/hyperwin_win.h"
+#include "hypertext/show_entry_win.h"
+#include "hypertext/zoom_rect_win.h"
+#include "pages/page_defaults.h"
+#include "pages/page_requests.h"
+#include "pages/vitamins_combo_win.h"
+#include "pages/vitamins_content.h"
+#include "pages/vitamins_probe.h"
+#include "pages/vitamins_region_prompt_win.h"
+#include "shell/path_util.h"
+#include "shell/reporter.h"
+#include "shell/settings.h"
+#include "shell/shell_win.h"
+#include "tables/list_control_win.h"
+
+namespace {
+
+// A simple combo box: the edit field over the sorted list. The items become
+// owner-drawn (CBS_OWNERDRAWFIXED) once the main window draws list items.
+constexpr DWORD kListStyle = WS_CHILD | WS_VSCROLL | CBS_SIMPLE | CBS_SORT | CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT;
+// Control ids are looked for up to here; the main window has far fewer
+// children.
+constexpr int kLastListId = VITAMINS::kFirstListId + 1000;
+
+constexpr const char* kListFailed = "CreateWindow call failed in VITAMINS::Activate()\nResources may be low.";
+constexpr const char* kEditFieldPrompt = "Type here to find an item in the list.";
+
+// The caption word of the page shown last; the caption index picks from
+// here.
+const char* g_captionTexts[1] = {""};
+int g_livingPages = 0;
+// "Show Abstract" hands the word on in a posted request, so it must outlive
+// the sender's text.
+char g_wordBuffer[kShownEntrySize];
+
+}  // namespace
+
+VITAMINS::VITAMINS(HWND mainWindow, const char* hypertextFile, const char* name, const char* captionWord,
+                   RgbColour defaultColour, DataFile* table)
+    : LISTPAGE(mainWindow, name, name, defaultColour) {
+  AppendToHelpKeyword(kTextPageHelpSuffix);
+  shownEntry_[0] = 0;
+  captionWord_ = captionWord ? captionWord : "";
+  table_ = table;
+  CopyText(hypertextFile_, sizeof hypertextFile_, hypertextFile ? hypertextFile : "");
+  Layout(mainWindow, 0);
+  list_ = nullptr;
+  hypertextWindow = nullptr;
+  buttonRowWindow = nullptr;
+  annotationEditor = Shell().annotationEdit;
+  CreateList();
+  ++g_livingPages;
+  captionIndex_ = 0;
+  LoadContent();
+}
+
+// Each page destroys its own list; the hypertext window goes with the main
+// window (destroying it ends the message loop).
+VITAMINS::~VITAMINS() {
+  --g_livingPages;
+  if (list_) DestroyWindow(list_);
+  list_ = nullptr;
+  currentList = nullptr;
+  if (g_livingPages == 0 && buttonRowWindow) DestroyWindow(buttonRowWindow);
+  buttonRowWindow = nullptr;
+}
+
+void VITAMINS::CreateList() {
+  HWND main = MainWindow();
+  int id = kFirstListId;
+  while (id < kLastListId && GetDlgItem(main, id)) ++id;
+  HINSTANCE instance = main ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(main, GWLP_HINSTANCE)) : nullptr;
+  list_ = CreateWindowExA(0, "COMBOBOX", "", kListStyle, -10, -10, 5, 5, main,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+  if (!list_) ReportError(kListFailed, "Error");
+  currentList = list_;
+}
+
+void VITAMINS::LoadContent() {
+  if (!list_ || !table_) return;
+  WinListControl control(list_);
+  table_->GetAllIntoList(&control);
+}
+
+void VITAMINS::CreateChildren() {
+  if (!hypertextWindow) hypertextWindow = CreateHyperWindow(MainWindow(), kHypertextId);
+}
+
+void VITAMINS::Show() {
+  g_captionTexts[0] = captionWord_;
+  Layout(MainWindow(), 0);
+  CreateChildren();
+  PlaceChildren();
+  ShowAnnotationOfShownEntry();
+  if (!restoreChecked_) {
+    restoreChecked_ = 1;
+    RestoreSavedContent();
+  }
+}
+
+void VITAMINS::Hide() {
+  HideChild(list_);
+  HideChild(hypertextWindow);
+  HideChild(annotationEditor);
+}
+
+void VITAMINS::Relayout() { Layout(MainWindow(), 1); }
+
+void VITAMINS::Paint(HDC dc) {
+  LISTPAGE::Paint(dc);
+  if (captionIndex_ >= 0 && captionIndex_ < static_cast<int>(sizeof g_captionTexts / sizeof g_captionTexts[0]))
+    DrawCaptionText(dc, g_captionTexts[captionIndex_]);
+}
+
+// The entry of the last run comes back once, at the first Show, when the
+// user keeps content between runs.
+void VITAMINS::RestoreSavedContent() {
+  if (!TheSettings().SaveContent || !list_) return;
+  ComboTextPageList combo(list_);
+  const int position = ReadSavedContent(Name(), combo.Count());
+  if (position < 0) return;
+  SendMessageA(list_, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+  char text[kShownEntrySize];
+  if (!combo.ItemText(position, text, sizeof text)) return;
+  CopyText(shownEntry_, sizeof shownEntry_, text);
+  ShowChosenEntry();
+}
+
+// ShowEntry lower-cases the key it is given; the shown entry keeps the
+// list's spelling.
+void VITAMINS::ShowChosenEntry() {
+  CreateChildren();
+  char key[kShownEntrySize];
+  CopyText(key, sizeof key, shownEntry_);
+  ShowEntry(hypertextWindow, hypertextFile_, key);
+  ShowAnnotationOfShownEntry();
+  if (hypertextWindow) SendMessageA(hypertextWindow, HW_CLEARHIGHLIGHTS, 0, 0);
+}
+
+void VITAMINS::ChooseListEntry() {
+  if (!list_) return;
+  ComboTextPageList combo(list_);
+  if (ChooseEntry(combo, shownEntry_) >= 0) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    ZoomToRect(cursor.x, cursor.y, ToRect(Panes().hypertext));
+    ShowChosenEntry();
+  }
+  WriteSavedContent(Name(), combo.Selection());
+}
+
+void VITAMINS::GoToName(const char* word) {
+  ComboTextPageList combo(list_);
+  if (!GoToWord(combo, word, shownEntry_)) return;
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  ZoomToRect(cursor.x, cursor.y, ToRect(Panes().hypertext));
+  ShowChosenEntry();
+}
+
+LRESULT VITAMINS::OnShowAbstract(WPARAM askOnly, const char* word) {
+  ComboTextPageList combo(list_);
+  if (!IsPageEntry(combo, word)) return 0;
+  if (askOnly) return 1;
+  if (!CopyText(g_wordBuffer, sizeof g_wordBuffer, word)) return 0;
+  PostMessageA(MainWindow(), PM_GOTONAME, 'V', reinterpret_cast<LPARAM>(g_wordBuffer));
+  return 1;
+}
+
+// The annotation store is not part of the program yet: the editor shows an
+// empty note and nothing is kept.
+void VITAMINS::ShowAnnotationOfShownEntry() {
+  if (annotationEditor) SetWindowTextA(annotationEditor, "");
+  annotationChanged = 0;
+}
+
+// As high as a window caption, across the top of the list pane: where the
+// list's edit field lies.
+RECT VITAMINS::EditFieldRegion() const {
+  RECT r = ToRect(Panes().list);
+  r.bottom = r.top + GetSystemMetrics(SM_CYCAPTION);
+  return r;
+}
+
+void VITAMINS::OnListCommand(WPARAM wParam, LPARAM) {
+  if (HIWORD(wParam) == CBN_SELENDOK) ChooseListEntry();
+}
+
+void VITAMINS::OnTimer(WPARAM wParam, LPARAM lParam) {
+  PassTickToChildren(wParam, lParam);
+  const Settings& s = TheSettings();
+  RegionPrompt(MainWindow(), kEditFieldPrompt, EditFieldRegion(), WM_TIMER, s.NewUserPrompt, s.NewUserDelay);
+}
+
+void VITAMINS::OnButtonPress() {
+  const Settings& s = TheSettings();
+  RegionPrompt(MainWindow(), kEditFieldPrompt, EditFieldRegion(), WM_LBUTTONUP, s.NewUserPrompt, s.NewUserDelay);
+}
+
+LRESULT VITAMINS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {
+  FrameProc(mainWindow, message, wParam, lParam);
+  switch (message) {
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_CLOSE:
+      DestroyWindow(mainWindow);
+      return 0;
+    case WM_CHAR:
+      if (wParam == VK_ESCAPE) {
+        DestroyWindow(mainWindow);
+        return 0;
+      }
+      break;
+    case WM_COMMAND:
+      if (list_ && reinterpret_cast<HWND>(lParam) == list_) {
+        OnListCommand(wParam, lParam);
+        return 0;
+      }
+      // The note is kept once the annotation store is there; until then
+      // leaving the editor only ends the change.
+      if (annotationEditor && reinterpret_cast<HWND>(lParam) == annotationEditor &&
+          HIWORD(wParam) == EN_KILLFOCUS) {
+        annotationChanged = 0;
+        return 0;
+      }
+      break;
+    case WM_TIMER:
+      OnTimer(wParam, lParam);
+      return 0;
+    case WM_LBUTTONUP:
+      OnButtonPress();
+      break;
+    default:
+      if (message == PM_GOTONAME) {
+        GoToName(reinterpret_cast<const char*>(lParam));
+        return 0;
+      }
+      if (message == PM_SHOWABSTRACT) return OnShowAbstract(wParam, reinterpret_cast<const char*>(lParam));
+      if (message == PM_HYPERWORDFIELD) {
+        const HyperDocument* d = HyperWindowDocument(hypertextWindow);
+        if (!d) return -1;
+        return HyperWordFieldOf(*d, GetScrollPos(hypertextWindow, SB_VERT), static_cast<int>(wParam),
+                                static_cast<int>(lParam));
+      }
+      break;
+  }
+  return ListPageDefault(mainWindow, message, wParam, lParam);
+}
