@@ -9,6 +9,7 @@
 
 namespace {
 int g_destroyHandled = 0;
+ShellHelpHandler g_help = nullptr;
 
 // The three small pictures of the list drawing ("IDB_SOUND", "IDB_PICTURE",
 // "IDB_LPXITEM") are loaded here once the resources carry them.
@@ -76,6 +77,12 @@ LRESULT PassToPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int MainWindowDestroyHandled() { return g_destroyHandled; }
+
+void SetShellHelp(ShellHelpHandler handler) { g_help = handler; }
+
+void OpenShellHelp(const char* keyword) {
+  if (g_help) g_help(keyword);
+}
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

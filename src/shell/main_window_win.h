@@ -11,3 +11,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 // deleting the pages, ending the message loop) has run. It runs once, on
 // whichever way out comes first.
 int MainWindowDestroyHandled();
+
+// Opening the help file at a keyword (none: at its contents) belongs to the
+// outside programs; until their handler is set, help requests do nothing.
+using ShellHelpHandler = void (*)(const char* keyword);
+void SetShellHelp(ShellHelpHandler handler);
+void OpenShellHelp(const char* keyword);

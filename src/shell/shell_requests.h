@@ -1,16 +1,10 @@
-// Private requests between the shell, the frame and the pages: window
-// messages numbered from the platform's first user message (WM_USER, 0x400),
-// written out here so that portable code can name them too.
+// The shell's numbers: the command ids of the button bar and the shell's
+// fixed window ids. The private requests themselves (PM_SETMODE, FM_CLOSE
+// and the rest) are numbered once, in pages/page_requests.h, which this
+// header brings in so that shell code can name both.
 #pragma once
 
-inline constexpr unsigned kFirstUserMessage = 0x0400;
-
-inline constexpr unsigned PM_SETMODE = kFirstUserMessage + 11;   // tab id or command id
-inline constexpr unsigned PM_REPAINT = kFirstUserMessage + 19;   // the page repaints its panes
-inline constexpr unsigned PM_PRINT = kFirstUserMessage + 24;     // first: printer device context
-inline constexpr unsigned PM_SHOWTEXT = kFirstUserMessage + 29;  // second: text
-inline constexpr unsigned FM_CLOSE = kFirstUserMessage + 30;     // to the frame: destroy it
-inline constexpr unsigned PM_MAILTEXT = kFirstUserMessage + 31;  // the page mails its entry
+#include "pages/page_requests.h"
 
 // Shell command ids sent with PM_SETMODE (the button bar's commands).
 inline constexpr unsigned kCommandCopy = 1001;
@@ -29,3 +23,14 @@ inline constexpr int kAnnotationEditId = 13;
 // Id of the main window's hover-prompt timer and its period.
 inline constexpr unsigned kMainTimerId = 1;
 inline constexpr unsigned kMainTimerMs = 100;
+
+// Tab ids, fixed per page kind: without the product pages the tabs are
+// 2000, 2002, 2003 and 2005 while the page indexes run 0 to 3.
+inline constexpr int kTabHerbs = 2000;
+inline constexpr int kTabProducts = 2001;
+inline constexpr int kTabComponents = 2002;
+inline constexpr int kTabSearch = 2003;
+inline constexpr int kTabNutribead = 2004;
+inline constexpr int kTabDictionary = 2005;
+inline constexpr int kFirstTabId = kTabHerbs;
+inline constexpr int kLastTabId = kTabDictionary;

@@ -1,5 +1,12 @@
 #include "shell/tab_frame_win.h"
 
+#include <windowsx.h>
+
+#include "pages/vitamins_region_prompt_win.h"
+#include "shell/frame_drawing.h"
+#include "shell/frame_gradient.h"
+#include "shell/frame_requests.h"
+#include "shell/gdi_handles_win.h"
 #include "shell/main_window_win.h"
 #include "shell/prompt_state.h"
 #include "shell/settings.h"
@@ -10,6 +17,11 @@
 namespace {
 constexpr const char* kFrameClass = "Fernwise";
 constexpr const char* kFrameTitle = "Fernwise";
+constexpr const char* kStripPromptText = "Click on tabs to change modes according to the tab labels";
+constexpr const char* kStripHelpKeyword = "Tabs";
+constexpr UINT kHelpMenuCommand = 20013;
+// The tabs' standard width is this many widths of "X".
+constexpr int kStandardWidthInX = 10;
 
 // The frame keeps its TabFrame in its extra bytes, which hold a pointer.
 TabFrame* Attached(HWND window) {
@@ -29,6 +41,8 @@ void SetSizeLimits(MINMAXINFO* info) {
 
 int StripCaptionHeight() { return GetSystemMetrics(SM_CYCAPTION); }
 
+FrameClient ClientOf(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
 // The default background texture's palette goes to the front when the
 // frame becomes active, so that hypertext backgrounds keep their colours
 // on a 256-colour display.
@@ -46,6 +60,31 @@ LRESULT RealizeBackgroundPalette(HWND window) {
   ReleaseDC(window, dc);
   return changed ? 1 : 0;
 }
+
+int TextWidth(HDC dc, const char* text) {
+  SIZE size{};
+  if (!dc || !GetTextExtentPoint32A(dc, text, lstrlenA(text), &size)) return 0;
+  return size.cx;
+}
+
+// Lines include their start and exclude their end point, as LineTo draws.
+void DrawPolyline(HDC dc, HPEN pen, const FramePolyline& line) {
+  if (!pen || line.count < 2) return;
+  SelectedObject selected(dc, pen);
+  MoveToEx(dc, line.points[0].x, line.points[0].y, nullptr);
+  for (int i = 1; i < line.count; ++i) LineTo(dc, line.points[i].x, line.points[i].y);
+}
+
+void FillShape(HDC dc, HBRUSH brush, const FramePolyline& shape) {
+  if (!brush || shape.count < 3) return;
+  POINT points[FramePolyline::kMaxPoints];
+  for (int i = 0; i < shape.count; ++i) points[i] = {shape.points[i].x, shape.points[i].y};
+  SelectedObject pen(dc, GetStockObject(NULL_PEN));
+  SelectedObject fill(dc, brush);
+  Polygon(dc, points, shape.count);
+}
+
+HPEN BlackPen() { return static_cast<HPEN>(GetStockObject(BLACK_PEN)); }
 }  // namespace
 
 TabFrame::~TabFrame() { DestroyWindowIfAny(); }
@@ -59,6 +98,7 @@ int TabFrame::Create(HINSTANCE instance, const int winSize[4]) {
     wc.cbSize = sizeof wc;
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = WindowProc;
+    // Room for the TabFrame pointer (8 bytes in the 64-bit program).
     wc.cbWndExtra = sizeof(LONG_PTR);
     wc.hInstance = instance;
     wc.hIcon = LoadIconA(instance, "IDI_FERN");
@@ -83,8 +123,7 @@ int TabFrame::Create(HINSTANCE instance, const int winSize[4]) {
 HWND TabFrame::CreateMainWindow(const char* className, const char* title, DWORD style) {
   if (!window_) return nullptr;
   GetClientRect(window_, &client_);
-  FrameClient client{client_.left, client_.top, client_.right, client_.bottom};
-  PageArea area = PageAreaOf(client, StripCaptionHeight());
+  PageArea area = PageAreaOf(ClientOf(client_), StripCaptionHeight());
   HWND main = CreateWindowExA(0, className, title, style, area.x, area.y, area.width,
                               area.height, window_, nullptr, instance_, nullptr);
   if (main) LayOutPageArea();
@@ -96,6 +135,41 @@ void TabFrame::DestroyWindowIfAny() {
   window_ = nullptr;
 }
 
+TabMetrics TabFrame::MeasureStrip(const char* label, int* labelWidth) const {
+  TabMetrics metrics;
+  metrics.stripHeight = StripHeight(StripCaptionHeight());
+  metrics.screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  // The frame's default font, the one its painting draws the labels in.
+  WindowDC dc(window_);
+  metrics.standardWidth = kStandardWidthInX * TextWidth(dc.Get(), "X");
+  *labelWidth = TextWidth(dc.Get(), label);
+  return metrics;
+}
+
+int TabFrame::AddTab(int id, const char* label, HBRUSH brush, HPEN lightPen, HPEN darkPen) {
+  if (!label) label = "";
+  int labelWidth = 0;
+  TabMetrics metrics = MeasureStrip(label, &labelWidth);
+  int index = tabs_.Add(id, label, labelWidth, metrics);
+  if (index < 0) return 0;
+  drawing_[index] = {brush, lightPen, darkPen};
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
+  return 1;
+}
+
+int TabFrame::FindTab(int id) const { return tabs_.Find(id); }
+
+void TabFrame::SetCurrentTab(int index) {
+  tabs_.SetCurrent(index);
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
+void TabFrame::ClearTabs() {
+  tabs_.Clear();
+  for (TabDrawing& d : drawing_) d = TabDrawing{};
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
 void TabFrame::LayOutPageArea() {
   if (!window_) return;
   GetClientRect(window_, &client_);
@@ -104,26 +178,107 @@ void TabFrame::LayOutPageArea() {
   strip_.bottom = StripBottom(caption);
   HWND main = GetWindow(window_, GW_CHILD);
   if (!main) return;
-  FrameClient client{client_.left, client_.top, client_.right, client_.bottom};
-  PageArea area = PageAreaOf(client, caption);
+  PageArea area = PageAreaOf(ClientOf(client_), caption);
   MoveWindow(main, area.x, area.y, area.width, area.height, TRUE);
+}
+
+void TabFrame::PaintBackground(HDC dc) const {
+  RECT client{};
+  GetClientRect(window_, &client);
+  const ShellState& shell = Shell();
+  if (!UseFrameGradient(GetDeviceCaps(dc, NUMCOLORS))) {
+    HBRUSH brush = shell.drawing.brush.Get();
+    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    return;
+  }
+  FrameGradient gradient(FromColorRef(shell.lightShade), FromColorRef(shell.darkShade),
+                         client.right - client.left);
+  for (int i = 0; i < gradient.StripeCount(); ++i) {
+    FrameGradient::Stripe stripe = gradient.Next();
+    GdiBrush brush(CreateSolidBrush(ToColorRef(stripe.colour)));
+    if (!brush) continue;
+    RECT r{client.left + stripe.left, client.top, client.left + stripe.left + stripe.width,
+           client.bottom};
+    FillRect(dc, &r, brush.Get());
+  }
+}
+
+void TabFrame::PaintPageAreaFrame(HDC dc) const {
+  const TabTable::Tab* current = tabs_.Get(tabs_.Current());
+  if (!current) return;
+  RECT client{};
+  GetClientRect(window_, &client);
+  PageAreaFrameLines lines = PageAreaFrameOf(ClientOf(client), current->geometry.bottom);
+  DrawPolyline(dc, Shell().drawing.lightPen.Get(), lines.light);
+  DrawPolyline(dc, Shell().drawing.darkPen.Get(), lines.dark);
+  DrawPolyline(dc, BlackPen(), lines.black);
+}
+
+void TabFrame::PaintTab(HDC dc, int index) const {
+  const TabTable::Tab* tab = tabs_.Get(index);
+  if (!tab) return;
+  const TabDrawing& drawing = drawing_[index];
+  TabShapeLines lines = TabShapeOf(tab->geometry, index == tabs_.Current());
+  FillShape(dc, drawing.brush, lines.fill);
+  DrawPolyline(dc, drawing.lightPen, lines.light);
+  DrawPolyline(dc, drawing.darkPen, lines.dark);
+  DrawPolyline(dc, BlackPen(), lines.black);
+  SetBkMode(dc, TRANSPARENT);
+  TextOutA(dc, tab->geometry.labelX, tab->geometry.labelY, tab->label, lstrlenA(tab->label));
 }
 
 void TabFrame::OnPaint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window_, &ps);
   if (!dc) return;
-  // The tab strip's gradient and the tabs are drawn once pages have tabs;
-  // until then the strip is a plain fill in the shell colour.
-  HBRUSH brush = Shell().drawing.brush.Get();
-  FillRect(dc, &ps.rcPaint, brush ? brush : static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+  PaintBackground(dc);
+  PaintPageAreaFrame(dc);
+  for (int i = 0; i < tabs_.Count(); ++i) PaintTab(dc, i);
   EndPaint(window_, &ps);
 }
+
+void TabFrame::OnLeftButtonUp(int x, int y) {
+  int index = tabs_.At(x, y);
+  if (index < 0 || index == tabs_.Current()) return;
+  tabs_.SetCurrent(index);
+  if (HWND main = Shell().mainWindow)
+    SendMessageA(main, PM_SETMODE, static_cast<WPARAM>(tabs_.Get(index)->id), index);
+  if (window_) InvalidateRect(window_, &strip_, FALSE);
+}
+
+void TabFrame::OnRightButtonUp() {
+  HMENU menu = CreatePopupMenu();
+  if (!menu) return;
+  AppendMenuA(menu, MF_STRING, kHelpMenuCommand, "&Help");
+  POINT at{0, 0};
+  GetCursorPos(&at);
+  UINT chosen = 0;
+  {
+    PromptsHeldBack whileOpen;
+    chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
+  }
+  DestroyMenu(menu);
+  if (chosen == kHelpMenuCommand) OpenShellHelp(kStripHelpKeyword);
+}
+
+void TabFrame::RunStripPrompt(UINT message) {
+  if (!window_) return;
+  const Settings& settings = TheSettings();
+  RegionPrompt(window_, kStripPromptText, strip_, message, settings.NewUserPrompt,
+               settings.NewUserDelay);
+}
+
+void TabFrame::OnTick() { RunStripPrompt(WM_TIMER); }
 
 void TabFrame::OnDisplayChange(WPARAM wParam, LPARAM lParam) {
   MoveWindow(window_, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), TRUE);
   LayOutPageArea();
   if (Shell().mainWindow) PostMessageA(Shell().mainWindow, WM_DISPLAYCHANGE, wParam, lParam);
+}
+
+LRESULT TabFrame::OnTabQuery(WPARAM index, LPARAM field) const {
+  return TabFieldOf(tabs_, static_cast<int>(index), static_cast<int>(field));
 }
 
 LRESULT CALLBACK TabFrame::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -169,6 +324,15 @@ LRESULT TabFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;  // painting covers the whole client area
+    case WM_LBUTTONDOWN:
+      RunStripPrompt(message);
+      return 0;
+    case WM_LBUTTONUP:
+      OnLeftButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_RBUTTONUP:
+      OnRightButtonUp();
+      return 0;
     case WM_GETICON:
       return static_cast<LRESULT>(
           GetClassLongPtrA(window_, wParam == ICON_SMALL ? GCLP_HICONSM : GCLP_HICON));
@@ -190,5 +354,6 @@ LRESULT TabFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     DestroyWindow(window_);
     return 0;
   }
+  if (message == FM_TABFIELD) return OnTabQuery(wParam, lParam);
   return DefWindowProcA(window_, message, wParam, lParam);
 }
