@@ -1,5 +1,6 @@
 // The main window, class "FernII": fills the frame's page area, owns every
-// page's child windows and every message box, and hands what it does not
+// page's child windows and every message box, carries out the shell
+// commands of the button bar, switches pages, and hands what it does not
 // handle itself to the active page.
 #pragma once
 
@@ -17,3 +18,26 @@ int MainWindowDestroyHandled();
 using ShellHelpHandler = void (*)(const char* keyword);
 void SetShellHelp(ShellHelpHandler handler);
 void OpenShellHelp(const char* keyword);
+
+// The three small pictures of the owner-drawn list items, loaded when the
+// main window is made and deleted with it: the sound mark, the picture mark
+// and the calculator item mark ("IDB_SOUND", "IDB_PICTURE", "IDB_LPXITEM").
+// None before creation, after destruction or when a resource is missing.
+struct ListMarkBitmaps {
+  HBITMAP sound = nullptr;
+  HBITMAP picture = nullptr;
+  HBITMAP lpxItem = nullptr;
+};
+ListMarkBitmaps ListMarks();
+
+// The list drawing answers WM_MEASUREITEM and WM_DRAWITEM for the
+// owner-drawn lists of every page; the main window calls it and does not
+// pass those messages on. Until it is set they get the default answer.
+using ListItemDrawing = LRESULT (*)(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam);
+void SetListItemDrawing(ListItemDrawing handler);
+
+// The shell commands that open a dialog or an outside program (options,
+// movie, web, about): each one's part sets its handler; a command without
+// one only reaches the active page.
+using ShellCommandHandler = void (*)(HWND mainWindow);
+void SetShellCommand(unsigned commandId, ShellCommandHandler handler);

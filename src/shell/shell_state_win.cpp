@@ -1,5 +1,7 @@
 #include "shell/shell_win.h"
 
+#include <utility>
+
 ShellState& Shell() {
   static ShellState state;
   return state;
@@ -16,4 +18,20 @@ void ShellDrawing::Delete() {
   brush.Reset();
   lightPen.Reset();
   darkPen.Reset();
+}
+
+int AddPageWithTab(std::unique_ptr<PAGE> page, int tabId, const char* label) {
+  if (!page) return -1;
+  PAGE* added = page.get();
+  ShellState& shell = Shell();
+  int index = shell.pages.Add(std::move(page));
+  if (index < 0) return -1;
+  shell.frame.AddTab(tabId, label, added->Brush(), added->LightPen(), added->DarkPen());
+  return index;
+}
+
+void DeleteAllPages() {
+  ShellState& shell = Shell();
+  shell.frame.ClearTabs();
+  shell.pages.DeleteAll();
 }

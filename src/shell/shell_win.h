@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <memory>
+
+#include "pages/page_list_win.h"
 #include "shell/gdi_handles_win.h"
 #include "shell/tab_frame_win.h"
 
@@ -33,10 +36,20 @@ struct ShellState {
   COLORREF lightShade = 0;
   COLORREF darkShade = 0;
   ShellDrawing drawing;
-  // The pages arrive with the page framework; until then there are none and
-  // no page is active.
-  int pageCount = 0;
-  int activePage = 0;
+  // The pages in creation order; a page's place in the list is its page
+  // index, and the active one is saved as "Tab". Each page made at start-up
+  // is added here and gets its tab (AddPageWithTab).
+  PageList pages;
 };
 
 ShellState& Shell();
+
+// Appends a page made at start-up to the page list and gives it its tab,
+// drawn in the page's brush and pens. Returns the page's index, or -1 when
+// there is no page or the list is full (the page is deleted then).
+int AddPageWithTab(std::unique_ptr<PAGE> page, int tabId, const char* label);
+
+// The main window's destroy handling and the shut-down: the tabs, which
+// borrow the pages' drawing objects, go first, then every page (each
+// writes its colour).
+void DeleteAllPages();

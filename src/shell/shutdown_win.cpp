@@ -31,7 +31,7 @@ void CloseWindows() {
 void ReleaseMailSupport() {}
 
 // Pages still in the list (none in the ordinary course) are deleted here.
-void DeleteRemainingPages() { Shell().pageCount = 0; }
+void DeleteRemainingPages() { DeleteAllPages(); }
 
 // The synonym index, then the genus index, are deleted here.
 void DeleteNameIndexes() {}

@@ -117,7 +117,7 @@ int StartMainTimer() {
 }
 
 int RepaintFrame() {
-  Shell().pageCount = 0;
+  DeleteAllPages();
   InvalidateRect(Shell().frame.window(), nullptr, TRUE);
   UpdateWindow(Shell().frame.window());
   return 1;
@@ -127,19 +127,25 @@ int RepaintFrame() {
 // are made here in that order, each with its tab, once they exist.
 int CreatePages() { return 1; }
 
-// The stored "Tab" is a page index; it is clamped to the pages there are.
+// The stored "Tab" is a page index, not a tab id: it is held to the pages
+// there are, so it selects another page when the product pages come or go.
+// The first page is the active one until then; without a stored value (or
+// without the program key, as on the first run) it stays active and is
+// shown, so that the first start does not come up with an empty page area.
 int RestoreActivePage() {
-  StoreKey key(StoreRoot::User, kProgramKey, StoreAccess::Read);
-  if (!key.IsOpen()) return 1;
-  int tab = 0;  // stays 0 when missing
-  ReadNumber(key, "Tab", &tab);
   ShellState& shell = Shell();
-  if (shell.pageCount == 0) return 1;
+  PageList& pages = shell.pages;
+  if (pages.Count() == 0) return 1;
+  int tab = 0;  // stays 0 when missing
+  StoreKey key(StoreRoot::User, kProgramKey, StoreAccess::Read);
+  if (key.IsOpen()) ReadNumber(key, "Tab", &tab);
   if (tab < 0) tab = 0;
-  if (tab > shell.pageCount - 1) tab = shell.pageCount - 1;
-  // Hiding page 0, marking the tab and showing the page come with the pages.
+  if (tab > pages.Count() - 1) tab = pages.Count() - 1;
+  if (tab != 0) pages.At(0)->Hide();
+  shell.frame.SetCurrentTab(tab);
   InvalidateRect(shell.mainWindow, nullptr, TRUE);
-  shell.activePage = tab;
+  pages.SetActiveIndex(tab);
+  pages.Active()->Show();
   return 1;
 }
 
