@@ -8,6 +8,7 @@
 #include "pages/page_requests.h"
 #include "pages/vitamins_combo_win.h"
 #include "pages/vitamins_content.h"
+#include "pages/vitamins_edit_win.h"
 #include "pages/vitamins_probe.h"
 #include "pages/vitamins_region_prompt_win.h"
 #include "shell/path_util.h"
@@ -76,6 +77,7 @@ void VITAMINS::CreateList() {
   list_ = CreateWindowExA(0, "COMBOBOX", "", kListStyle, -10, -10, 5, 5, main,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
   if (!list_) ReportError(kListFailed, "Error");
+  ConfirmOnEnter(list_);
   currentList = list_;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 class HyperWordFieldTest : public ::testing::Test {
@@ -43,13 +45,29 @@ TEST_F(HyperWordFieldTest, BoxesFollowTheScrolledLines) {
 
 TEST_F(HyperWordFieldTest, QuestionsOutsideTheWordsOrFieldsAreAnsweredMinusOne) {
   for (int index : {-1, 2, kMaxHyperWords, 1 << 30}) EXPECT_EQ(HyperWordFieldOf(document, 0, index, kHyperWordLeft), -1);
-  for (int field : {-1, 6, 1000}) EXPECT_EQ(HyperWordFieldOf(document, 0, 0, field), -1);
+  for (int field : {-1, 7, 1000}) EXPECT_EQ(HyperWordFieldOf(document, 0, 0, field), -1);
 }
 
 TEST_F(HyperWordFieldTest, ADocumentWaitingForItsLayoutHasNoWordsYet) {
   document.SetText("New text \n");
   EXPECT_EQ(HyperWordFieldOf(document, 0, 0, kHyperWordCount), -1);
   EXPECT_EQ(HyperWordFieldOf(document, 0, 0, kHyperWordLeft), -1);
+}
+
+TEST_F(HyperWordFieldTest, TheTextIsReadAsShownWithTheTitleUpperCased) {
+  std::string read;
+  for (int i = 0;; ++i) {
+    const long c = HyperWordFieldOf(document, 0, i, kDocumentChar);
+    ASSERT_GE(c, 0);
+    if (c == 0) break;
+    read += static_cast<char>(c);
+  }
+  EXPECT_EQ(read, "TITLE \nText \n");
+  EXPECT_EQ(HyperWordFieldOf(document, 0, static_cast<int>(read.size()) + 1, kDocumentChar), -1);
+  EXPECT_EQ(HyperWordFieldOf(document, 0, -1, kDocumentChar), -1);
+  // The text needs no layout to be read.
+  document.SetText("again \n");
+  EXPECT_EQ(HyperWordFieldOf(document, 0, 0, kDocumentChar), 'A');
 }
 
 TEST_F(HyperWordFieldTest, ACountBeyondTheTableIsHeldToIt) {
