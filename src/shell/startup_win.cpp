@@ -4,6 +4,7 @@
 #include <cstring>
 #include <direct.h>
 
+#include "pages/vitamins_pages_win.h"
 #include "shell/background_win.h"
 #include "shell/button_bar_program_win.h"
 #include "shell/main_window_win.h"
@@ -123,9 +124,20 @@ int RepaintFrame() {
   return 1;
 }
 
+// Painted at once, so that the tab strip grows while the splash is up.
+void RepaintFrameNow() { UpdateWindow(Shell().frame.window()); }
+
 // The pages (herbs, products, components, search, calculator, dictionary)
-// are made here in that order, each with its tab, once they exist.
-int CreatePages() { return 1; }
+// are made here in that order, each with its tab; the herb, product,
+// search and calculator pages join once they exist.
+int CreatePages() {
+  HWND main = Shell().mainWindow;
+  AddPageWithTab(MakeComponentsPage(main), kTabComponents, "Components");
+  RepaintFrameNow();
+  AddPageWithTab(MakeDictionaryPage(main), kTabDictionary, "Dictionary");
+  RepaintFrameNow();
+  return 1;
+}
 
 // The stored "Tab" is a page index, not a tab id: it is held to the pages
 // there are, so it selects another page when the product pages come or go.

@@ -29,12 +29,16 @@ class StartupTest(fwe2e.TestCase):
             self.assertEqual(main["width"], client_w - 5)
             self.assertEqual(main["y"] + main["height"], client_h - 5)
 
-            edit = [c for c in children if c["id"] == 13]
+            # The one annotation edit window (id 13, as the hypertext windows
+            # are): made out of sight, then placed by the active page in its
+            # annotation pane.
+            edit = [c for c in children if c["id"] == 13 and c["class"].lower() == "edit"]
             self.assertEqual(len(edit), 1, children)
-            self.assertEqual(edit[0]["class"].lower(), "edit")
             self.assertEqual(edit[0]["parent"], main["handle"])
-            self.assertEqual((edit[0]["x"], edit[0]["y"]), (-100, -100))
-            self.assertEqual((edit[0]["width"], edit[0]["height"]), (10, 10))
+            self.assertTrue(edit[0]["visible"])
+            self.assertGreaterEqual(edit[0]["x"], 0)
+            self.assertLessEqual(edit[0]["x"] + edit[0]["width"], main["width"])
+            self.assertLessEqual(edit[0]["y"] + edit[0]["height"], main["height"])
 
             s.screenshot("started")
             self.assertIsNone(s.find_msgbox(timeout=0.5))
