@@ -1,35 +1,21 @@
 // fwdata export: the export forms of the entry the program shows for a key.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "hyperfile_test_files.h"
 #include "hypertext/export_forms.h"
+#include "test_support/run_command.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
-using hypertext_test::TempFolder;
+using test_support::TempFolder;
 using hypertext_test::WriteHyperFile;
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string out;
-};
+using ToolRun = test_support::FwdataRun;
 
-ToolRun Export(const std::string& args) {
-  ToolRun run;
-  std::string command = std::string(FWDATA_PATH) + " export " + args + " 2>/dev/null";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char chunk[4096];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) run.out.append(chunk, n);
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+ToolRun Export(const std::string& args) { return test_support::RunFwdata("export " + args); }
 
 class FwdataExportTest : public ::testing::Test {
  protected:

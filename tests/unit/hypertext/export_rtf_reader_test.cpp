@@ -8,21 +8,13 @@
 #include <vector>
 
 #include "hypertext/export_forms.h"
+#include "test_support/run_command.h"
 
 namespace {
 
-int HaveUnrtf() { return std::system("command -v unrtf >/dev/null 2>&1") == 0; }
+using test_support::RunCommand;
 
-std::string Capture(const std::string& command) {
-  std::string out;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
+int HaveUnrtf() { return std::system("command -v unrtf >/dev/null 2>&1") == 0; }
 
 // Lines that hold something, trailing blanks and CRs trimmed.
 std::vector<std::string> Words(const std::string& text, int skipReaderNotes) {
@@ -71,7 +63,7 @@ TEST(RichTextReaderTest, UnrtfReadsTitleHeadingsAndText) {
     ASSERT_EQ(std::fwrite(rtf.data(), 1, rtf.size(), f), rtf.size());
     std::fclose(f);
 
-    std::string html = Capture("unrtf --html '" + path + "' 2>/dev/null");
+    std::string html = RunCommand("unrtf --html '" + path + "' 2>/dev/null");
     EXPECT_NE(html.find(std::string("<b><u>") + e.title), std::string::npos) << html;
     for (const std::string& h : e.headings) {
       std::string shown;  // as HTML writes it
@@ -79,7 +71,7 @@ TEST(RichTextReaderTest, UnrtfReadsTitleHeadingsAndText) {
       EXPECT_NE(html.find("<b>" + shown + "</b>"), std::string::npos) << h << "\n" << html;
     }
 
-    std::string text = Capture("unrtf --text '" + path + "' 2>/dev/null");
+    std::string text = RunCommand("unrtf --text '" + path + "' 2>/dev/null");
     EXPECT_EQ(Words(text, 1), Words(PlainTextForm(e.text), 0)) << text;
     std::remove(path.c_str());
   }

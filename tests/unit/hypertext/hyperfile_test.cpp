@@ -15,9 +15,9 @@
 namespace {
 
 using hypertext_test::GlobalsGuard;
-using hypertext_test::ProgramPath;
+using test_support::ProgramPath;
 using hypertext_test::Scrambled;
-using hypertext_test::TempFolder;
+using test_support::TempFolder;
 using hypertext_test::WriteHyperFile;
 
 void CopyTextToSettings(const std::string& dataFolder) {

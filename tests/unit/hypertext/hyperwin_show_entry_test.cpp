@@ -12,7 +12,7 @@
 namespace {
 
 using hypertext_test::GlobalsGuard;
-using hypertext_test::TempFolder;
+using test_support::TempFolder;
 using hypertext_test::WriteHyperFile;
 
 std::string Text(const char* text) { return text ? std::string(text) : std::string("<none>"); }

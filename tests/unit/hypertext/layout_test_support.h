@@ -18,6 +18,7 @@
 #include "shell/process_state.h"
 #include "shell/reporter.h"
 #include "shell/settings.h"
+#include "test_support/temp_folder.h"
 
 namespace layout_test {
 
@@ -29,8 +30,6 @@ inline constexpr int kBlank = 7;
 class LayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedSettings_ = TheSettings();
-    savedProcess_ = Process();
     Settings& s = TheSettings();
     CopyFace(s, "Arial");
     s.FontSize = 12;
@@ -40,8 +39,6 @@ class LayoutTest : public ::testing::Test {
   }
   void TearDown() override {
     SetReporter(nullptr);
-    TheSettings() = savedSettings_;
-    Process() = savedProcess_;
   }
   static void CopyFace(Settings& s, const char* face) { CopyText(s.Font, sizeof s.Font, face); }
 
@@ -70,8 +67,7 @@ class LayoutTest : public ::testing::Test {
   CapturingReporter reporter;
 
  private:
-  Settings savedSettings_;
-  ProcessState savedProcess_;
+  test_support::ScopedSettingsAndProcess saved_;
 };
 
 inline RecordingConfig Screen(int right = 600, int bottom = 300) {

@@ -11,8 +11,8 @@
 namespace {
 
 using hypertext_test::GlobalsGuard;
-using hypertext_test::TempFolder;
-using hypertext_test::WriteBytes;
+using test_support::TempFolder;
+using test_support::WriteFile;
 
 std::vector<std::string> Names(const char* entry, const char* extension) {
   MediaNames names;
@@ -94,7 +94,7 @@ class MediaLookupTest : public GlobalsGuard {
              folder_.Program("sound/").c_str());
   }
   void Touch(const std::string& folder, const char* name) {
-    ASSERT_TRUE(WriteBytes(folder + "/" + name, "BM"));
+    ASSERT_TRUE(WriteFile(folder + "/" + name, "BM"));
   }
   TempFolder folder_;
   std::string pictures_, sounds_, picturesProgram_;

@@ -12,20 +12,19 @@
 #include "shell/reporter.h"
 #include "shell/settings.h"
 #include "shell/settings_store.h"
+#include "test_support/temp_folder.h"
 
 namespace pages_test {
 
 class PageStoreTest : public ::testing::Test {
  protected:
-  PageStoreTest() : savedProcess_(Process()), savedSettings_(TheSettings()), reporterScope_(&reporter) {
+  PageStoreTest() : reporterScope_(&reporter) {
     SetProgramStore(&store);
     Process() = ProcessState{};
     TheSettings().SavePosition = 1;
   }
   ~PageStoreTest() override {
     SetProgramStore(nullptr);
-    Process() = savedProcess_;
-    TheSettings() = savedSettings_;
   }
 
   void SetValue(const char* name, const char* text) { store.Set(StoreRoot::User, kProgramKey, name, text); }
@@ -38,8 +37,7 @@ class PageStoreTest : public ::testing::Test {
   CapturingReporter reporter;
 
  private:
-  ProcessState savedProcess_;
-  Settings savedSettings_;
+  test_support::ScopedSettingsAndProcess saved_;
   ScopedReporter reporterScope_;
 };
 

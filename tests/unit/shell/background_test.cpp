@@ -12,7 +12,7 @@ namespace {
 using settings_test::BmpSpec;
 using settings_test::MakeBmpFile;
 using settings_test::SettingsTest;
-using settings_test::WriteBytes;
+using test_support::WriteFile;
 
 TEST(TexturesTest, FortyRowsWithDistinctNamesAndFiles) {
   std::set<std::string> names, files;
@@ -65,7 +65,7 @@ class BackgroundTest : public SettingsTest {
     g_made = g_released = 0;
     temp.MakeFolder("bkgnd");
   }
-  void Install(const char* file, const std::string& bytes) { WriteBytes(temp.Host(std::string("bkgnd/") + file), bytes); }
+  void Install(const char* file, const std::string& bytes) { WriteFile(temp.Host(std::string("bkgnd/") + file), bytes); }
   static std::string Texture(int width, int height, int bitCount) {
     BmpSpec spec;
     spec.width = width;

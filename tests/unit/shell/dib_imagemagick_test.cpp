@@ -7,25 +7,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "settings_test_support.h"
+#include "test_support/run_command.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
-using settings_test::TempFolder;
+using test_support::RunCommand;
+using test_support::TempFolder;
 
 int HaveConvert() { return std::system("command -v convert >/dev/null 2>&1") == 0; }
-
-// Runs a shell command and returns its standard output; status in *status.
-std::string RunCommand(const std::string& command, int* status) {
-  std::string out;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, pipe)) out += buf;
-  int rc = pclose(pipe);
-  if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  return out;
-}
 
 struct ConvertCase {
   const char* name;
@@ -78,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FwdataBitmapTest, RefusedFileGivesTheMessageAndExitCodeOne) {
   TempFolder temp;
   std::string file = temp.Host("text.bmp");
-  settings_test::WriteBytes(file, "This is a text file.\n");
+  test_support::WriteFile(file, "This is a text file.\n");
   int status = -1;
   std::string out = RunCommand(std::string("'") + FWDATA_PATH + "' bmp '" + file + "' 2>&1 >/dev/null", &status);
   EXPECT_EQ(status, 1);

@@ -12,13 +12,13 @@ using settings_test::BmpSpec;
 using settings_test::MakeBmpFile;
 using settings_test::MakeDibBody;
 using settings_test::SettingsTest;
-using settings_test::WriteBytes;
+using test_support::WriteFile;
 
 class DibTest : public SettingsTest {
  protected:
   // Writes bytes as a file and reads it back with the program's reader.
   int Read(const std::string& bytes, PackedDib* dib, const char* name = "pic.bmp") {
-    WriteBytes(temp.Host(name), bytes);
+    WriteFile(temp.Host(name), bytes);
     path = temp.Program(name);
     return ReadBitmapFile(path.c_str(), dib);
   }

@@ -4,14 +4,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "shell/background.h"
 #include "shell/memory_store.h"
@@ -19,84 +14,25 @@
 #include "shell/process_state.h"
 #include "shell/reporter.h"
 #include "shell/settings.h"
+#include "test_support/temp_folder.h"
 
 namespace settings_test {
-
-inline std::string ProgramPath(std::string host) {
-  for (char& c : host)
-    if (c == '/') c = '\\';
-  return host;
-}
-
-inline bool WriteBytes(const std::string& hostPath, const std::string& bytes) {
-  std::FILE* file = std::fopen(hostPath.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && ok;
-}
-
-inline std::string ReadBytes(const std::string& hostPath) {
-  std::string out;
-  std::FILE* file = std::fopen(hostPath.c_str(), "rb");
-  if (!file) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) out.append(buf, n);
-  std::fclose(file);
-  return out;
-}
-
-// A fresh folder below the system's temporary folder, removed at the end.
-// The name has "data" in it on purpose: folder logic must not be fooled by
-// that word earlier in the path.
-class TempFolder {
- public:
-  TempFolder() {
-    static int counter = 0;
-    std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
-    path_ = (base / ("fw_settingsdata_" + std::to_string(getpid()) + "_" + std::to_string(++counter))).string();
-    std::filesystem::remove_all(path_, ec);
-    std::filesystem::create_directories(path_, ec);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& host() const { return path_; }
-  std::string Host(const std::string& relative) const { return path_ + "/" + relative; }
-  std::string Program(const std::string& relative) const { return ProgramPath(Host(relative)); }
-  std::string MakeFolder(const std::string& relative) const {
-    std::error_code ec;
-    std::filesystem::create_directories(Host(relative), ec);
-    return Host(relative);
-  }
-
- private:
-  std::string path_;
-};
 
 // Installs a memory store and a capturing reporter, makes the temporary
 // folder the start folder, and restores the process state, the settings
 // record, the store and the background maker afterwards.
 class SettingsTest : public ::testing::Test {
  protected:
-  SettingsTest() : savedProcess_(Process()), savedSettings_(TheSettings()), reporterScope_(&reporter) {
+  SettingsTest() : reporterScope_(&reporter) {
     SetProgramStore(&store);
     Process() = ProcessState{};
-    CopyText(Process().startFolder, sizeof Process().startFolder, ProgramPath(temp.host()).c_str());
+    CopyText(Process().startFolder, sizeof Process().startFolder, test_support::ProgramPath(temp.host()).c_str());
     LoadSettings();  // folders under the temporary folder, options from the empty store
   }
   ~SettingsTest() override {
     ReleaseBackground();
     SetBackgroundMaker(nullptr);
     SetProgramStore(nullptr);
-    Process() = savedProcess_;
-    TheSettings() = savedSettings_;
   }
 
   void SetOption(const char* name, const char* value) {
@@ -107,13 +43,12 @@ class SettingsTest : public ::testing::Test {
     return store.Get(StoreRoot::User, kOptionsKey, name, &v) ? v : std::string("<missing>");
   }
 
-  TempFolder temp;
+  test_support::TempFolder temp;
   MemoryStore store;
   CapturingReporter reporter;
 
  private:
-  ProcessState savedProcess_;
-  Settings savedSettings_;
+  test_support::ScopedSettingsAndProcess saved_;
   ScopedReporter reporterScope_;
 };
 

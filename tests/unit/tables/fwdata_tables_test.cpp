@@ -1,12 +1,11 @@
 // The data tool's table commands, run as a program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "table_test_support.h"
+#include "test_support/run_command.h"
 
 namespace {
 
@@ -27,15 +26,8 @@ class FwdataTablesTest : public TableTest {
   ToolRun Fwdata(const std::string& args) {
     ToolRun run;
     const std::string err = Host("stderr.txt");
-    const std::string command = std::string("'") + FWDATA_PATH + "' " + args + " 2>'" + err + "'";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = tabletest::ReadFile(err);
+    run.out = test_support::RunCommand(std::string("'") + FWDATA_PATH + "' " + args + " 2>'" + err + "'", &run.status);
+    run.err = test_support::ReadFile(err);
     return run;
   }
   std::string Quoted(const std::string& relative) { return "'" + Host(relative) + "'"; }

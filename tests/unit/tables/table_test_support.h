@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -19,31 +18,16 @@
 #include "shell/reporter.h"
 #include "shell/settings.h"
 #include "shell/wait_cursor.h"
+#include "test_support/temp_folder.h"
 
 namespace tabletest {
 
-inline std::string ProgramForm(std::string host) {
-  for (char& c : host)
-    if (c == '/') c = '\\';
-  return host;
-}
+using test_support::ProgramPath;
+using test_support::ReadFile;
 
+// Writing a fixture file must work, or the test stops here.
 inline void WriteFile(const std::string& hostPath, const std::string& bytes) {
-  std::FILE* f = std::fopen(hostPath.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << hostPath;
-  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
-  std::fclose(f);
-}
-
-inline std::string ReadFile(const std::string& hostPath) {
-  std::string out;
-  std::FILE* f = std::fopen(hostPath.c_str(), "rb");
-  if (!f) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  std::fclose(f);
-  return out;
+  ASSERT_TRUE(test_support::WriteFile(hostPath, bytes)) << hostPath;
 }
 
 // Builds binary table files byte by byte, damaged ones included.
@@ -91,21 +75,14 @@ class BinaryBuilder {
   std::string bytes_;
 };
 
-// Each test gets a folder named only with lower-case letters and digits
-// (the common-folder fall-back lower-cases paths), the program's data folder
+// Each test gets a folder named only with lower-case letters, digits and
+// underscores (the common-folder fall-back lower-cases paths), the program's data folder
 // pointing into it, a capturing reporter, and the process state restored
 // afterwards.
 class TableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedSettings_ = TheSettings();
-    savedProcess_ = Process();
-    static int counter = 0;
     std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
-    root_ = (base / ("fwtables" + std::to_string(getpid()) + "n" + std::to_string(++counter))).string();
-    std::filesystem::remove_all(root_, ec);
     std::filesystem::create_directories(root_ + "/data/larkspur", ec);
     ASSERT_FALSE(ec) << root_;
     UseDataFolder("data/larkspur");
@@ -119,14 +96,10 @@ class TableTest : public ::testing::Test {
     SetProgramEndHook(nullptr);
     ClearProgramEndRequest();
     SetWaitCursorHooks(WaitCursorHooks{});
-    TheSettings() = savedSettings_;
-    Process() = savedProcess_;
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
 
   std::string Host(const std::string& relative) const { return root_ + "/" + relative; }
-  std::string Program(const std::string& relative) const { return ProgramForm(Host(relative)); }
+  std::string Program(const std::string& relative) const { return ProgramPath(Host(relative)); }
   void Write(const std::string& relative, const std::string& bytes) { WriteFile(Host(relative), bytes); }
   std::string Read(const std::string& relative) const { return ReadFile(Host(relative)); }
   // Points the program's data folder at a folder under the test's own.
@@ -150,12 +123,14 @@ class TableTest : public ::testing::Test {
   }
 
   CapturingReporter reporter;
-  std::string root_;
 
  private:
-  Settings savedSettings_;
-  ProcessState savedProcess_;
+  test_support::ScopedSettingsAndProcess saved_;
+  test_support::TempFolder folder_{"fwtables"};
   std::unique_ptr<ScopedReporter> scoped_;
+
+ protected:
+  const std::string root_ = folder_.host();  // after folder_, which makes it
 };
 
 }  // namespace tabletest

@@ -5,57 +5,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <map>
 #include <string>
-#include <system_error>
 
 #include "content/problems.h"
 #include "content/source_text.h"
+#include "test_support/temp_folder.h"
 
 namespace tools_test {
-
-inline bool WriteText(const std::string& path, const std::string& text) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  return std::fclose(f) == 0 && ok;
-}
-
-inline std::string ReadText(const std::string& path) {
-  std::string bytes;
-  ReadWholeFile(path, &bytes);
-  return bytes;
-}
-
-// A fresh folder below the system's temporary folder, removed at the end.
-class TempFolder {
- public:
-  explicit TempFolder(const char* tag = "fw_tools") {
-    static int counter = 0;
-    std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
-    path_ = (base / (std::string(tag) + "_" + std::to_string(getpid()) + "_" + std::to_string(++counter))).string();
-    std::filesystem::remove_all(path_, ec);
-    std::filesystem::create_directories(path_, ec);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // The files of the fixture by path inside the content folder.
 inline std::map<std::string, std::string> FixtureFiles() {
@@ -142,7 +100,7 @@ inline void WriteFixture(const std::string& root, const std::map<std::string, st
   std::map<std::string, std::string> files = FixtureFiles();
   for (const auto& [path, text] : changes) files[path] = text;
   for (const auto& [path, text] : files)
-    if (!text.empty()) WriteText(root + "/" + path, text);
+    if (!text.empty()) test_support::WriteFileMakingFolders(root + "/" + path, text);
 }
 
 // Whether a problem of severity at a place beginning with place holds text.

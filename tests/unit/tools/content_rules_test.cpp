@@ -10,15 +10,15 @@
 namespace {
 using tools_test::HasProblem;
 using tools_test::Listing;
-using tools_test::TempFolder;
+using test_support::TempFolder;
 using tools_test::WriteFixture;
 
 Problems CheckFolder(const std::map<std::string, std::string>& changes) {
   TempFolder temp("fw_content");
-  WriteFixture(temp.Path(), changes);
+  WriteFixture(temp.host(), changes);
   Problems problems;
   Content content;
-  LoadContent(temp.Path(), &content, &problems);
+  LoadContent(temp.host(), &content, &problems);
   ContentIndex index(content);
   CheckContent(content, index, &problems);
   return problems;

@@ -10,23 +10,23 @@
 
 namespace {
 using tools_test::Listing;
-using tools_test::TempFolder;
+using test_support::TempFolder;
 using tools_test::WriteFixture;
 
 class BuiltFixture : public testing::Test {
  protected:
   void SetUp() override {
-    WriteFixture(content_.Path());
+    WriteFixture(content_.host());
     BuildOptions options;
-    options.content = content_.Path();
-    options.install = install_.Path();
+    options.content = content_.host();
+    options.install = install_.host();
     options.media = 0;
     ASSERT_EQ(BuildInstallation(options, &problems_), 0) << Listing(problems_);
   }
   TableView Table(const std::string& place, int real = 0) {
     TableView view;
     Problems p;
-    LoadTableView(install_.Path() + "/" + place, place, real, &view, &p);
+    LoadTableView(install_.host() + "/" + place, place, real, &view, &p);
     EXPECT_EQ(p.Count(Severity::Error), 0) << Listing(p);
     return view;
   }
@@ -77,29 +77,29 @@ TEST_F(BuiltFixture, EveryLineFolderGetsTheRequiredTablesAndSharedFilesLieInData
   std::error_code ec;
   for (const char* f : {"herbid.fwd", "regid.fwd", "indid.fwd", "actid.fwd", "vitid.fwd", "labelid.fwd", "rda.fwd",
                         "synonym.fwd", "genus.fwd", "vitabdat.fwd", "prodid.fwd", "hyprprod.fwd"})
-    EXPECT_TRUE(std::filesystem::exists(install_.Path() + "/data/LARKSPUR/" + f, ec)) << f;
+    EXPECT_TRUE(std::filesystem::exists(install_.host() + "/data/LARKSPUR/" + f, ec)) << f;
   for (const char* f : {"HyprHerb.fwd", "HyprVita.fwd", "hyprdict.fwd", "bibliog.fwd", "dictid.fwd"})
-    EXPECT_TRUE(std::filesystem::exists(install_.Path() + "/data/" + f, ec)) << f;
-  EXPECT_FALSE(std::filesystem::exists(install_.Path() + "/data/LARKSPUR/dictid.fwd", ec));
+    EXPECT_TRUE(std::filesystem::exists(install_.host() + "/data/" + f, ec)) << f;
+  EXPECT_FALSE(std::filesystem::exists(install_.host() + "/data/LARKSPUR/dictid.fwd", ec));
 }
 
 TEST_F(BuiltFixture, NameSourcesListEachHerbsNames) {
-  EXPECT_EQ(tools_test::ReadText(install_.Path() + "/data/LARKSPUR/synonym.fwd"),
+  EXPECT_EQ(test_support::ReadFile(install_.host() + "/data/LARKSPUR/synonym.fwd"),
             "Purple Coneflower,Black Sampson>Echinacea\nGarden Thyme>Thyme\n");
-  EXPECT_EQ(tools_test::ReadText(install_.Path() + "/data/LARKSPUR/genus.fwd"),
+  EXPECT_EQ(test_support::ReadFile(install_.host() + "/data/LARKSPUR/genus.fwd"),
             "Echinacea purpurea,Echinacea angustifolia>Echinacea\nSambucus nigra>Elder\nThymus vulgaris>Thyme\n");
 }
 
 TEST_F(BuiltFixture, HypertextRecordsReadBackThroughTheReader) {
   static HyperFile reader;
-  ASSERT_TRUE(reader.OpenPath((install_.Path() + "/data/HyprHerb.fwd").c_str()));
+  ASSERT_TRUE(reader.OpenPath((install_.host() + "/data/HyprHerb.fwd").c_str()));
   EXPECT_EQ(reader.RecordCount(), 3);
   const char* text = reader.GetRecord("elder", 1);
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text,
                "elder \nGenus Species: \\~Sambucus nigra\\~ \nIndications: \\IColds, \\ICoughs. \n \n"
                "Warnings: Raw berries upset the stomach. \n  \n");
-  ASSERT_TRUE(reader.OpenPath((install_.Path() + "/data/hyprdict.fwd").c_str()));
+  ASSERT_TRUE(reader.OpenPath((install_.host() + "/data/hyprdict.fwd").c_str()));
   text = reader.GetRecord("sore throat", 1);
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text, "sore throat \nSore Throat is a term of this fixture. \n  \n");
@@ -108,7 +108,7 @@ TEST_F(BuiltFixture, HypertextRecordsReadBackThroughTheReader) {
 TEST_F(BuiltFixture, TheCheckFindsNothingToReport) {
   Problems problems;
   InstallCheckOptions options;
-  options.install = install_.Path();
+  options.install = install_.host();
   options.media = 0;
   CheckInstallation(options, &problems);
   EXPECT_EQ(problems.All().size(), 0u) << Listing(problems);
@@ -116,22 +116,22 @@ TEST_F(BuiltFixture, TheCheckFindsNothingToReport) {
 
 TEST_F(BuiltFixture, ARebuildOfUnchangedContentWritesNothing) {
   std::error_code ec;
-  auto before = std::filesystem::last_write_time(install_.Path() + "/data/LARKSPUR/herbid.fwd", ec);
+  auto before = std::filesystem::last_write_time(install_.host() + "/data/LARKSPUR/herbid.fwd", ec);
   BuildOptions options;
-  options.content = content_.Path();
-  options.install = install_.Path();
+  options.content = content_.host();
+  options.install = install_.host();
   options.media = 0;
   Problems problems;
   ASSERT_EQ(BuildInstallation(options, &problems), 0);
-  EXPECT_EQ(std::filesystem::last_write_time(install_.Path() + "/data/LARKSPUR/herbid.fwd", ec), before);
+  EXPECT_EQ(std::filesystem::last_write_time(install_.host() + "/data/LARKSPUR/herbid.fwd", ec), before);
 }
 
 TEST(ContentBuild, ErrorsStopTheBuildBeforeAnythingIsWritten) {
   TempFolder content("fw_content"), install("fw_install");
-  WriteFixture(content.Path(), {{"herbs/x.txt", "Name: Bad.Name\n---\n"}});
+  WriteFixture(content.host(), {{"herbs/x.txt", "Name: Bad.Name\n---\n"}});
   BuildOptions options;
-  options.content = content.Path();
-  options.install = install.Path() + "/out";
+  options.content = content.host();
+  options.install = install.host() + "/out";
   options.media = 0;
   Problems problems;
   EXPECT_EQ(BuildInstallation(options, &problems), 1);
@@ -141,11 +141,11 @@ TEST(ContentBuild, ErrorsStopTheBuildBeforeAnythingIsWritten) {
 
 TEST(ContentBuild, PendingReferencesDoNotStopTheBuildUnlessStrict) {
   TempFolder content("fw_content"), install("fw_install");
-  WriteFixture(content.Path(), {{"herbs/thyme.txt", "Name: Thyme\nBotanical: Thymus\nIndications: Coughs\nActions: Expectorant\n"
+  WriteFixture(content.host(), {{"herbs/thyme.txt", "Name: Thyme\nBotanical: Thymus\nIndications: Coughs\nActions: Expectorant\n"
                                                     "Systems: Respiratory\nRegions: Europe\n---\nSee \\HRosemary.\n"}});
   BuildOptions options;
-  options.content = content.Path();
-  options.install = install.Path();
+  options.content = content.host();
+  options.install = install.host();
   options.media = 0;
   Problems problems;
   EXPECT_EQ(BuildInstallation(options, &problems), 0) << Listing(problems);

@@ -17,10 +17,10 @@
 namespace {
 using tools_test::HasProblem;
 using tools_test::Listing;
-using tools_test::ReadText;
-using tools_test::TempFolder;
+using test_support::ReadFile;
+using test_support::TempFolder;
 using tools_test::WriteFixture;
-using tools_test::WriteText;
+using test_support::WriteFileMakingFolders;
 
 namespace fs = std::filesystem;
 
@@ -63,45 +63,45 @@ std::string Replace(std::string text, const std::string& from, const std::string
 class BrokenInstall : public testing::Test {
  protected:
   void SetUp() override {
-    WriteFixture(content_.Path());
+    WriteFixture(content_.host());
     BuildOptions options;
-    options.content = content_.Path();
-    options.install = install_.Path();
+    options.content = content_.host();
+    options.install = install_.host();
     options.media = 0;
     Problems problems;
     ASSERT_EQ(BuildInstallation(options, &problems), 0) << Listing(problems);
     // Stand-ins for what the media script draws.
-    std::string root = install_.Path();
+    std::string root = install_.host();
     for (const char* herb : {"Echinacea", "Elder", "Thyme"}) {
       std::string picture = FirstMediaName(herb, ".bmp");
-      WriteText(root + "/bitmap/" + picture, TinyBitmap());
-      WriteText(root + "/bitmap/" + PartUsedName(picture), TinyBitmap());
+      WriteFileMakingFolders(root + "/bitmap/" + picture, TinyBitmap());
+      WriteFileMakingFolders(root + "/bitmap/" + PartUsedName(picture), TinyBitmap());
     }
-    WriteText(root + "/bkgnd/echinace.bmp", TinyBitmap());
-    for (int i = 0; i < kTextureCount; ++i) WriteText(root + "/bkgnd/" + TextureAt(i)->file, TinyBitmap());
-    WriteText(root + "/labels/amber.bmp", TinyBitmap());
-    WriteText(root + "/labels/meadow.bmp", TinyBitmap());
-    WriteText(root + "/sound/echinace.wav", TinyWave());
-    WriteText(root + "/sound/vitamin_.wav", TinyWave());
-    WriteText(root + "/AVI/RIZUVED2.AVI", std::string("RIFF\x10\0\0\0AVI LIST", 16));
+    WriteFileMakingFolders(root + "/bkgnd/echinace.bmp", TinyBitmap());
+    for (int i = 0; i < kTextureCount; ++i) WriteFileMakingFolders(root + "/bkgnd/" + TextureAt(i)->file, TinyBitmap());
+    WriteFileMakingFolders(root + "/labels/amber.bmp", TinyBitmap());
+    WriteFileMakingFolders(root + "/labels/meadow.bmp", TinyBitmap());
+    WriteFileMakingFolders(root + "/sound/echinace.wav", TinyWave());
+    WriteFileMakingFolders(root + "/sound/vitamin_.wav", TinyWave());
+    WriteFileMakingFolders(root + "/AVI/RIZUVED2.AVI", std::string("RIFF\x10\0\0\0AVI LIST", 16));
   }
   Problems Check() {
     Problems problems;
     InstallCheckOptions options;
-    options.install = install_.Path();
+    options.install = install_.host();
     CheckInstallation(options, &problems);
     return problems;
   }
-  std::string Path(const std::string& rel) const { return install_.Path() + "/" + rel; }
+  std::string Path(const std::string& rel) const { return install_.host() + "/" + rel; }
   // Rewrites a hypertext file through its plain text.
   void EditHypertext(const std::string& rel, const std::function<std::string(std::string)>& edit) {
-    WriteText(Path(rel), Stored(edit(Plain(ReadText(Path(rel))))));
+    WriteFileMakingFolders(Path(rel), Stored(edit(Plain(ReadFile(Path(rel))))));
   }
   void ReplaceTable(const std::string& rel, const std::string& text, int real = 0) {
     std::string binary;
     Problems p;
     ASSERT_TRUE(TableBinaryForm(text, real, rel, &binary, &p)) << Listing(p);
-    WriteText(Path(rel), binary);
+    WriteFileMakingFolders(Path(rel), binary);
   }
 
   TempFolder content_{"fw_content"};
@@ -150,7 +150,7 @@ auto Table(const char* file, const char* text, int real = 0) {
   return [=](B* t) { static_cast<BreakableInstall*>(t)->ReplaceTable(file, text, real); };
 }
 auto Write(const char* file, std::string bytes) {
-  return [=](B* t) { WriteText(static_cast<BreakableInstall*>(t)->Path(file), bytes); };
+  return [=](B* t) { WriteFileMakingFolders(static_cast<BreakableInstall*>(t)->Path(file), bytes); };
 }
 auto Remove(const char* file) {
   return [=](B* t) {
@@ -184,11 +184,11 @@ const InstallBreakage kInstallBreakages[] = {
      "data/hyprdict.fwd", "record 'colds': no definition"},
     {"dictionary record for an indication missing", Edit("data/hyprdict.fwd", ">coughs\n", ">coughing\n"), Severity::Error,
      "data/LARKSPUR/indid.fwd", "'Coughs' has no definition record"},
-    {"not scrambled", [](B* t) { WriteText(static_cast<BreakableInstall*>(t)->Path("data/HyprVita.fwd"), ">zinc\nA mineral.\n"); },
+    {"not scrambled", [](B* t) { WriteFileMakingFolders(static_cast<BreakableInstall*>(t)->Path("data/HyprVita.fwd"), ">zinc\nA mineral.\n"); },
      Severity::Error, "data/HyprVita.fwd", "is no text once unscrambled"},
     {"bad markup code", Edit("data/HyprHerb.fwd", "Raw berries", "Raw \\q berries"), Severity::Error, "data/HyprHerb.fwd",
      "record 'elder' line 5: column 15: \\q is no markup code"},
-    {"bibliography with records", [](B* t) { WriteText(static_cast<BreakableInstall*>(t)->Path("data/bibliog.fwd"), Stored("Bibliography\n>x\n")); },
+    {"bibliography with records", [](B* t) { WriteFileMakingFolders(static_cast<BreakableInstall*>(t)->Path("data/bibliog.fwd"), Stored("Bibliography\n>x\n")); },
      Severity::Error, "data/bibliog.fwd", "holds '>'"},
     {"hypertext file missing", Remove("data/HyprVita.fwd"), Severity::Error, "data/HyprVita.fwd", "missing"},
     // Tables.

@@ -12,18 +12,18 @@
 namespace {
 using tools_test::HasProblem;
 using tools_test::Listing;
-using tools_test::TempFolder;
+using test_support::TempFolder;
 
 TEST(SynthInstall, IsAtTheLimitsAndChecksCleanButForItsCrowdedEntry) {
   TempFolder out("fw_synth");
   SynthSizes sizes;
   Problems made;
-  ASSERT_TRUE(WriteSynthInstallation(out.Path(), sizes, &made)) << Listing(made);
+  ASSERT_TRUE(WriteSynthInstallation(out.host(), sizes, &made)) << Listing(made);
 
   TableView herb, region;
   Problems p;
-  LoadTableView(out.Path() + "/data/LARKSPUR/herbid.fwd", "herbid.fwd", 0, &herb, &p);
-  LoadTableView(out.Path() + "/data/LARKSPUR/regid.fwd", "regid.fwd", 0, &region, &p);
+  LoadTableView(out.host() + "/data/LARKSPUR/herbid.fwd", "herbid.fwd", 0, &herb, &p);
+  LoadTableView(out.host() + "/data/LARKSPUR/regid.fwd", "regid.fwd", 0, &region, &p);
   EXPECT_EQ(p.Count(Severity::Error), 0) << Listing(p);
   EXPECT_TRUE(herb.binary);
   EXPECT_EQ(herb.Rows(), 65535);
@@ -33,15 +33,15 @@ TEST(SynthInstall, IsAtTheLimitsAndChecksCleanButForItsCrowdedEntry) {
   EXPECT_EQ(region.Rows(), 15499);
 
   static HyperFile reader;
-  ASSERT_TRUE(reader.OpenPath((out.Path() + "/data/HyprHerb.fwd").c_str()));
+  ASSERT_TRUE(reader.OpenPath((out.host() + "/data/HyprHerb.fwd").c_str()));
   EXPECT_EQ(reader.RecordCount(), 4000);
-  std::string bytes = tools_test::ReadText(out.Path() + "/data/HyprHerb.fwd");
+  std::string bytes = test_support::ReadFile(out.host() + "/data/HyprHerb.fwd");
   EXPECT_LE(bytes.size(), HyperFile::kReadLimit);
   EXPECT_GT(bytes.size(), HyperFile::kReadLimit - 100);
 
   Problems problems;
   InstallCheckOptions options;
-  options.install = out.Path();
+  options.install = out.host();
   options.media = 0;
   CheckInstallation(options, &problems);
   EXPECT_EQ(problems.Count(Severity::Error), 1) << Listing(problems);
@@ -56,9 +56,9 @@ TEST(SynthInstall, LongTablesJoinAtRecordBoundaries) {
   Problems problems;
   ASSERT_TRUE(LongTableBinaryForm("Name,Value", rows, 0, "long.fwd", &binary, &problems)) << Listing(problems);
   TempFolder temp("fw_long");
-  tools_test::WriteText(temp.Path() + "/long.fwd", binary);
+  test_support::WriteFileMakingFolders(temp.host() + "/long.fwd", binary);
   TableView view;
-  LoadTableView(temp.Path() + "/long.fwd", "long.fwd", 0, &view, &problems);
+  LoadTableView(temp.host() + "/long.fwd", "long.fwd", 0, &view, &problems);
   EXPECT_EQ(problems.All().size(), 0u) << Listing(problems);
   ASSERT_EQ(view.Rows(), 20000);
   for (int i : {0, 15497, 15498, 15499, 19999}) {
