@@ -21,8 +21,7 @@ constexpr UINT kHelpCommand = 20013;
 BarHelpHandler g_help = nullptr;
 
 // The bar keeps its ButtonBar in its extra bytes, which hold a pointer.
-ButtonBar* Attached(HWND window) { return reinterpret_cast<ButtonBar*>(GetWindowLongPtrA(window, 0)); }
-void Attach(HWND window, ButtonBar* bar) { SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(bar)); }
+using ButtonBarWindow = WindowObject<ButtonBar>;
 
 FrameDrawing ShellFrameDrawing() {
   const ShellDrawing& d = Shell().drawing;
@@ -68,7 +67,7 @@ int ButtonBar::AddButton(HBITMAP bitmap, const char* promptText, unsigned comman
 int ButtonBar::Layout(HWND parent, int side, int repaint) {
   if (!parent) return 0;
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
-  if (!classRegistered_) classRegistered_ = RegisterBarClass(instance, WindowProc);
+  if (!classRegistered_) classRegistered_ = RegisterBarClass(instance, ButtonBarWindow::Procedure);
   if (!classRegistered_) return 0;
   RECT client{};
   GetClientRect(parent, &client);
@@ -98,21 +97,9 @@ void ButtonBar::Destroy() {
   if (window_ && IsWindow(window_)) {
     HWND window = window_;
     DestroyWindow(window);
-    if (IsWindow(window)) Attach(window, nullptr);
+    if (IsWindow(window)) ButtonBarWindow::Attach(window, nullptr);
   }
   window_ = nullptr;
-}
-
-LRESULT CALLBACK ButtonBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-    auto* bar = static_cast<ButtonBar*>(create->lpCreateParams);
-    Attach(window, bar);
-    if (bar) bar->window_ = window;
-  }
-  ButtonBar* bar = Attached(window);
-  if (!bar) return DefWindowProcA(window, message, wParam, lParam);
-  return bar->Handle(message, wParam, lParam);
 }
 
 LRESULT ButtonBar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -144,12 +131,6 @@ LRESULT ButtonBar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       OnDestroy();
       return 0;
-    case WM_NCDESTROY: {
-      HWND window = window_;
-      Attach(window, nullptr);
-      window_ = nullptr;
-      return DefWindowProcA(window, message, wParam, lParam);
-    }
     default:
       return DefWindowProcA(window_, message, wParam, lParam);
   }

@@ -8,6 +8,7 @@
 
 #include "shell/picture_button.h"
 #include "shell/picture_button_hover.h"
+#include "shell/window_object_win.h"
 
 class ButtonBar {
  public:
@@ -33,7 +34,7 @@ class ButtonBar {
   const PictureButtonTable& Buttons() const { return buttons_; }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  friend struct WindowObject<ButtonBar>;
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void OnSize(int height);
   void OnEraseBackground(HDC dc);

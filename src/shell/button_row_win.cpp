@@ -16,8 +16,7 @@ constexpr UINT_PTR kRowTimerId = 1;
 constexpr UINT kRowTimerMs = 100;
 
 // The row keeps its ButtonRow in its extra bytes, which hold a pointer.
-ButtonRow* Attached(HWND window) { return reinterpret_cast<ButtonRow*>(GetWindowLongPtrA(window, 0)); }
-void Attach(HWND window, ButtonRow* row) { SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(row)); }
+using ButtonRowWindow = WindowObject<ButtonRow>;
 
 int RegisterRowClass(HINSTANCE instance, WNDPROC procedure) {
   WNDCLASSA wc{};
@@ -80,7 +79,7 @@ int ButtonRow::AddButton(const char* selectedName, const char* normalName, const
 HWND ButtonRow::Create(HWND parent, int centreX, int centreY) {
   if (!parent || window_) return window_;
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
-  if (!RegisterRowClass(instance, WindowProc)) return nullptr;
+  if (!RegisterRowClass(instance, ButtonRowWindow::Procedure)) return nullptr;
   RegisterPromptClass(instance);
   BarRect r = ButtonRowRect(centreX, centreY, buttons_.Count(), GetSystemMetrics(SM_CYCAPTION));
   parent_ = parent;
@@ -103,24 +102,12 @@ void ButtonRow::Destroy() {
   if (window_ && IsWindow(window_)) {
     HWND window = window_;
     DestroyWindow(window);
-    if (IsWindow(window)) Attach(window, nullptr);
+    if (IsWindow(window)) ButtonRowWindow::Attach(window, nullptr);
   }
   window_ = nullptr;
   for (int i = 0; i < buttons_.Count(); ++i) DeleteBitmaps(&buttons_.At(i));
   buttons_.Clear();
   hover_ = PictureButtonHover{};
-}
-
-LRESULT CALLBACK ButtonRow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-    auto* row = static_cast<ButtonRow*>(create->lpCreateParams);
-    Attach(window, row);
-    if (row) row->window_ = window;
-  }
-  ButtonRow* row = Attached(window);
-  if (!row) return DefWindowProcA(window, message, wParam, lParam);
-  return row->Handle(message, wParam, lParam);
 }
 
 LRESULT ButtonRow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -145,12 +132,6 @@ LRESULT ButtonRow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       OnDestroy();
       return 0;
-    case WM_NCDESTROY: {
-      HWND window = window_;
-      Attach(window, nullptr);
-      window_ = nullptr;
-      return DefWindowProcA(window, message, wParam, lParam);
-    }
     default:
       return DefWindowProcA(window_, message, wParam, lParam);
   }

@@ -8,6 +8,7 @@
 
 #include "shell/picture_button.h"
 #include "shell/picture_button_hover.h"
+#include "shell/window_object_win.h"
 
 class ButtonRow {
  public:
@@ -45,7 +46,7 @@ class ButtonRow {
   const PictureButtonTable& Buttons() const { return buttons_; }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  friend struct WindowObject<ButtonRow>;
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void OnPaint();
   void OnLeftDown(int x, int y);
