@@ -16,6 +16,12 @@ int SlotIndex(SurfaceFont font) {
 
 RecordingSurface::RecordingSurface(const RecordingConfig& c) : config(c) {}
 
+RecordedCall& RecordingSurface::Record(RecordedCall::Kind kind) {
+  calls.emplace_back();
+  calls.back().kind = kind;
+  return calls.back();
+}
+
 int RecordingSurface::IsRasterDisplay() { return config.raster; }
 int RecordingSurface::VerticalDpi() { return config.dpiY; }
 int RecordingSurface::ScreenHeight() { return config.screenHeight; }
@@ -23,19 +29,15 @@ PageGeometry RecordingSurface::PhysicalPage() { return config.raster ? PageGeome
 SurfaceRect RecordingSurface::ClientRect() { return config.client; }
 
 void RecordingSurface::SetDotMapping(int width, int height) {
-  RecordedCall call;
-  call.kind = RecordedCall::kMapping;
+  RecordedCall& call = Record(RecordedCall::kMapping);
   call.x = width;
   call.y = height;
-  calls.push_back(call);
 }
 
 void RecordingSurface::SetWindowOrigin(int x, int y) {
-  RecordedCall call;
-  call.kind = RecordedCall::kOrigin;
+  RecordedCall& call = Record(RecordedCall::kOrigin);
   call.x = x;
   call.y = y;
-  calls.push_back(call);
 }
 
 int RecordingSurface::MakeFont(SurfaceFont slot, const FontSpec& spec) {
@@ -44,22 +46,18 @@ int RecordingSurface::MakeFont(SurfaceFont slot, const FontSpec& spec) {
   s.face = spec.face ? spec.face : "";
   s.spec = spec;
   s.spec.face = nullptr;  // the face lives in s.face
-  RecordedCall call;
-  call.kind = RecordedCall::kMakeFont;
+  RecordedCall& call = Record(RecordedCall::kMakeFont);
   call.font = slot;
   call.text = s.face;
   call.fontHeight = spec.height;
   call.fontWeight = spec.weight;
   call.fontItalic = spec.italic;
-  calls.push_back(call);
   return 1;
 }
 
 void RecordingSurface::ReleaseObjects() {
   for (Slot& s : slots_) s = Slot{};
-  RecordedCall call;
-  call.kind = RecordedCall::kRelease;
-  calls.push_back(call);
+  Record(RecordedCall::kRelease);
 }
 
 const RecordingSurface::Slot& RecordingSurface::SlotOf(SurfaceFont font) const {
@@ -83,8 +81,7 @@ TextSize RecordingSurface::MeasureText(SurfaceFont font, const char*, int length
 void RecordingSurface::DrawString(SurfaceFont font, int x, int y, const char* text, int length,
                                   Colour colour, int opaque, Colour background) {
   const Slot& s = SlotOf(font);
-  RecordedCall call;
-  call.kind = RecordedCall::kText;
+  RecordedCall& call = Record(RecordedCall::kText);
   call.x = x;
   call.y = y;
   if (text && length > 0) call.text.assign(text, static_cast<std::size_t>(length));
@@ -95,56 +92,43 @@ void RecordingSurface::DrawString(SurfaceFont font, int x, int y, const char* te
   call.colour = colour;
   call.opaque = opaque;
   call.background = background;
-  calls.push_back(call);
 }
 
 void RecordingSurface::DrawLine(int x0, int y0, int x1, int y1, Colour pen) {
-  RecordedCall call;
-  call.kind = RecordedCall::kLine;
+  RecordedCall& call = Record(RecordedCall::kLine);
   call.x = x0;
   call.y = y0;
   call.x2 = x1;
   call.y2 = y1;
   call.colour = pen;
-  calls.push_back(call);
 }
 
 int RecordingSurface::ScrollPosition() { return config.scrollPos; }
 
 void RecordingSurface::SetScroll(const ScrollSetting& setting) {
   config.scrollPos = setting.pos;
-  RecordedCall call;
-  call.kind = RecordedCall::kScroll;
+  RecordedCall& call = Record(RecordedCall::kScroll);
   call.scroll = setting;
-  calls.push_back(call);
 }
 
 int RecordingSurface::StartJob(const char* documentName) {
-  RecordedCall call;
-  call.kind = RecordedCall::kStartJob;
+  RecordedCall& call = Record(RecordedCall::kStartJob);
   call.text = documentName ? documentName : "";
-  calls.push_back(call);
   return config.jobResult;
 }
 
 int RecordingSurface::StartPage() {
-  RecordedCall call;
-  call.kind = RecordedCall::kStartPage;
-  calls.push_back(call);
+  Record(RecordedCall::kStartPage);
   return 1;
 }
 
 int RecordingSurface::EndPage() {
-  RecordedCall call;
-  call.kind = RecordedCall::kEndPage;
-  calls.push_back(call);
+  Record(RecordedCall::kEndPage);
   return 1;
 }
 
 int RecordingSurface::EndJob() {
-  RecordedCall call;
-  call.kind = RecordedCall::kEndJob;
-  calls.push_back(call);
+  Record(RecordedCall::kEndJob);
   return 1;
 }
 

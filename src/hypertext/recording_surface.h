@@ -97,6 +97,8 @@ class RecordingSurface : public Surface {
   RecordingConfig config;
 
  private:
+  // Appends a call of kind for the caller to fill in.
+  RecordedCall& Record(RecordedCall::Kind kind);
   struct Slot {
     int made = 0;
     FontSpec spec;
