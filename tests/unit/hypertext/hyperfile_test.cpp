@@ -15,10 +15,10 @@
 namespace {
 
 using hypertext_test::GlobalsGuard;
-using test_support::ProgramPath;
 using hypertext_test::Scrambled;
-using test_support::TempFolder;
 using hypertext_test::WriteHyperFile;
+using test_support::ProgramPath;
+using test_support::TempFolder;
 
 void CopyTextToSettings(const std::string& dataFolder) {
   CopyText(TheSettings().dataFolder, sizeof TheSettings().dataFolder, dataFolder.c_str());

@@ -12,8 +12,8 @@
 namespace {
 
 using hypertext_test::GlobalsGuard;
-using test_support::TempFolder;
 using hypertext_test::WriteHyperFile;
+using test_support::TempFolder;
 
 std::string Text(const char* text) { return text ? std::string(text) : std::string("<none>"); }
 

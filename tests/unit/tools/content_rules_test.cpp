@@ -8,9 +8,9 @@
 #include "content_fixture.h"
 
 namespace {
+using test_support::TempFolder;
 using tools_test::HasProblem;
 using tools_test::Listing;
-using test_support::TempFolder;
 using tools_test::WriteFixture;
 
 Problems CheckFolder(const std::map<std::string, std::string>& changes) {

@@ -17,8 +17,8 @@ namespace {
 using test_support::ReadFile;
 using test_support::RunCommand;
 using test_support::TempFolder;
-using tools_test::WriteFixture;
 using test_support::WriteFileMakingFolders;
+using tools_test::WriteFixture;
 
 namespace fs = std::filesystem;
 

@@ -9,8 +9,8 @@
 #include "hypertext/hyperfile.h"
 
 namespace {
-using tools_test::Listing;
 using test_support::TempFolder;
+using tools_test::Listing;
 using tools_test::WriteFixture;
 
 class BuiltFixture : public testing::Test {

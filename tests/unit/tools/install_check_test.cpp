@@ -15,12 +15,12 @@
 #include "shell/textures.h"
 
 namespace {
-using tools_test::HasProblem;
-using tools_test::Listing;
 using test_support::ReadFile;
 using test_support::TempFolder;
-using tools_test::WriteFixture;
 using test_support::WriteFileMakingFolders;
+using tools_test::HasProblem;
+using tools_test::Listing;
+using tools_test::WriteFixture;
 
 namespace fs = std::filesystem;
 

@@ -10,9 +10,9 @@
 #include "hypertext/hyperfile.h"
 
 namespace {
+using test_support::TempFolder;
 using tools_test::HasProblem;
 using tools_test::Listing;
-using test_support::TempFolder;
 
 TEST(SynthInstall, IsAtTheLimitsAndChecksCleanButForItsCrowdedEntry) {
   TempFolder out("fw_synth");
