@@ -181,6 +181,8 @@ int Usage() {
       "  get-text PATH                         the window's text\n"
       "  set-text PATH TEXT                    set the window's text\n"
       "  window-rect PATH                      screen rectangle and client size\n"
+      "  client-rect PATH                      the client area's screen rectangle\n"
+      "  move-window PATH X Y WIDTH HEIGHT     move and size a window (its own limits apply)\n"
       "  find-msgbox TIMEOUT_MS                caption, texts and buttons of a message box\n"
       "  press-ok TIMEOUT_MS                   press OK (or the only button) of a message box\n"
       "  close PATH                            post WM_CLOSE\n"
@@ -410,6 +412,23 @@ int Run(int argc, char** argv) {
     std::printf("rect: %ld %ld %ld %ld\nclient: %ld %ld\nvisible: %d\n", r.left, r.top, r.right,
                 r.bottom, c.right - c.left, c.bottom - c.top, IsWindowVisible(window) ? 1 : 0);
     return 0;
+  }
+  if (!std::strcmp(command, "client-rect")) {
+    RECT c{};
+    GetClientRect(window, &c);
+    POINT corners[2] = {{c.left, c.top}, {c.right, c.bottom}};
+    MapWindowPoints(window, nullptr, corners, 2);
+    std::printf("%ld %ld %ld %ld\n", corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+    return 0;
+  }
+  if (!std::strcmp(command, "move-window") && needs(5)) {
+    // SetWindowPos goes through the window's own size limits
+    // (WM_GETMINMAXINFO), as sizing by the user does.
+    return SetWindowPos(window, nullptr, static_cast<int>(Number(argv[3])),
+                        static_cast<int>(Number(argv[4])), static_cast<int>(Number(argv[5])),
+                        static_cast<int>(Number(argv[6])), SWP_NOZORDER | SWP_NOACTIVATE)
+               ? 0
+               : 1;
   }
   if (!std::strcmp(command, "process-path")) {
     DWORD id = 0;
