@@ -4,23 +4,23 @@
 // relies on and the cyan that DrawTransparent leaves unpainted.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "shell/dib.h"
 #include "shell/draw_transparent.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
-std::string g_folder;
+std::unique_ptr<test_support::TempFolder> g_art;
+std::string g_folder;  // g_art's path, empty when the art cannot be drawn here
 int g_made = 0;
 
 std::vector<unsigned char> ReadAll(const std::string& path) {
@@ -33,18 +33,14 @@ class ArtTest : public ::testing::Test {
   static void SetUpTestSuite() {
     if (std::system("command -v convert >/dev/null 2>&1 && command -v python3 >/dev/null 2>&1"))
       return;
-    std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
-    g_folder = (base / ("fw_art_" + std::to_string(getpid()))).string();
-    std::filesystem::remove_all(g_folder, ec);
+    g_art = std::make_unique<test_support::TempFolder>("fw_art");
+    g_folder = g_art->host();
     std::string command = std::string("bash '") + FERNWISE_SOURCE_DIR +
                           "/src/resources/make_art.sh' '" + g_folder + "' >/dev/null 2>&1";
     g_made = std::system(command.c_str()) == 0;
   }
   static void TearDownTestSuite() {
-    std::error_code ec;
-    if (!g_folder.empty()) std::filesystem::remove_all(g_folder, ec);
+    g_art.reset();
   }
   void SetUp() override {
     if (g_folder.empty()) GTEST_SKIP() << "ImageMagick or python3 is not installed";
