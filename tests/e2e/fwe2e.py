@@ -400,7 +400,16 @@ class Session:
 
     def run_driver(self, *args, timeout=60):
         """Runs one fwdriver command; returns (exit status, stdout)."""
-        return self.run_wine([os.path.join(win_build(), "fwdriver.exe")] + list(args), timeout)
+        command = [os.path.join(win_build(), "fwdriver.exe")] + list(args)
+        rc, out = self.run_wine(command, timeout)
+        if rc != 0 and not out.strip():
+            # Every failure of the driver itself says why; a silent one means
+            # Wine did not run it (seen rarely under heavy load): run it again.
+            log = self._log("driver-retries")
+            log.write((" ".join(map(str, args)) + f" -> {rc}\n").encode())
+            log.flush()
+            rc, out = self.run_wine(command, timeout)
+        return rc, out
 
     def driver(self, *args, timeout=60):
         """Runs one fwdriver command that must succeed; returns its stdout."""
