@@ -183,6 +183,9 @@ int Usage() {
       "  window-rect PATH                      screen rectangle and client size\n"
       "  client-rect PATH                      the client area's screen rectangle\n"
       "  move-window PATH X Y WIDTH HEIGHT     move and size a window (its own limits apply)\n"
+      "  list-items PATH                       the items of a list box or combo box, one a line\n"
+      "  send-each PATH MSG FIRST LAST LPARAM  send MSG with each WPARAM from FIRST to LAST,\n"
+      "                                        print each result\n"
       "  find-msgbox TIMEOUT_MS                caption, texts and buttons of a message box\n"
       "  press-ok TIMEOUT_MS                   press OK (or the only button) of a message box\n"
       "  close PATH                            post WM_CLOSE\n"
@@ -429,6 +432,55 @@ int Run(int argc, char** argv) {
                         static_cast<int>(Number(argv[6])), SWP_NOZORDER | SWP_NOACTIVATE)
                ? 0
                : 1;
+  }
+  if (!std::strcmp(command, "send-each") && needs(5)) {
+    // One run for a series of questions that differ only in WPARAM.
+    UINT message = static_cast<UINT>(Number(argv[3]));
+    long long first = Number(argv[4]), last = Number(argv[5]);
+    LPARAM lParam = static_cast<LPARAM>(Number(argv[6]));
+    if (last < first || last - first >= 100000) return Usage();
+    for (long long w = first; w <= last; ++w) {
+      DWORD_PTR result = 0;
+      if (!SendMessageTimeoutW(window, message, static_cast<WPARAM>(w), lParam, SMTO_ABORTIFHUNG,
+                               kSendTimeoutMs, &result)) {
+        std::puts("no answer");
+        return 1;
+      }
+      std::printf("%lld\n", static_cast<long long>(result));
+    }
+    return 0;
+  }
+  if (!std::strcmp(command, "list-items")) {
+    // A combo box or a list box, told apart by its class; any other window
+    // has no items.
+    std::wstring cls = ClassOf(window);
+    int combo = !_wcsicmp(cls.c_str(), L"ComboBox");
+    if (!combo && _wcsicmp(cls.c_str(), L"ListBox") && _wcsicmp(cls.c_str(), L"ComboLBox")) {
+      std::puts("not a list");
+      return 1;
+    }
+    UINT getCount = combo ? CB_GETCOUNT : LB_GETCOUNT;
+    UINT getLength = combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN;
+    UINT getText = combo ? CB_GETLBTEXT : LB_GETTEXT;
+    DWORD_PTR count = 0;
+    if (!SendMessageTimeoutW(window, getCount, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &count)) {
+      std::puts("no answer");
+      return 1;
+    }
+    for (DWORD_PTR i = 0; i < count && i < 100000; ++i) {
+      DWORD_PTR length = 0;
+      if (!SendMessageTimeoutW(window, getLength, i, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &length) ||
+          static_cast<LONG_PTR>(length) < 0 || length > 1 << 16)
+        length = 0;
+      std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+      DWORD_PTR copied = 0;
+      if (!SendMessageTimeoutW(window, getText, i, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                               kSendTimeoutMs, &copied))
+        text.clear();
+      text.resize(std::wcslen(text.c_str()));
+      std::printf("%s\n", Printable(text).c_str());
+    }
+    return 0;
   }
   if (!std::strcmp(command, "process-path")) {
     DWORD id = 0;
