@@ -2,10 +2,12 @@
 """The components page on the sample installation: its list holds every
 component of the components table once; choosing an item, or typing a name
 and pressing Enter, shows the entry with its title in capitals and saves the
-list position as "Components\\Content"; a click on a component hyperword
-shows that component; with SaveContent on the chosen entry comes back at the
-next start. The page's hypertext window is read through the text pages'
-probe request (the laid-out text and the hyperword boxes).
+list position as "Components\\Content"; a click on a component hyperword,
+or the hypertext window's "Show Abstract" command on it, shows that
+component; resting on the edit field shows its help prompt; with
+SaveContent on the chosen entry comes back at the next start. The page's
+hypertext window is read through the text pages' probe request (the
+laid-out text and the hyperword boxes).
 
 TextPage, the helpers for one text page, is shared with the dictionary
 page's case."""
@@ -134,6 +136,19 @@ class TextPage:
         _, left, top, right, bottom = word
         self.s.click(self.hyperwin, (left + right) // 2, (top + bottom) // 2)
 
+    def show_abstract_from_menu(self, word):
+        """The hypertext window's "Show ... Abstract" command on a hyperword: a right click
+        opens the window's menu on the word; the menu is closed and the command given as
+        the menu gives it (WM_COMMAND 20001 to the window)."""
+        _, left, top, right, bottom = word
+        self.s.click(self.hyperwin, (left + right) // 2, (top + bottom) // 2, "right")
+        menu = wait_until(lambda: self.s.find("#32768"), 10.0)
+        if not menu:
+            raise fwe2e.E2EError("the hypertext window's menu did not open")
+        self.s.send_key(menu, "ESCAPE")
+        self.s.driver("wait-gone", menu, 5000)
+        self.s.driver("post", self.hyperwin, 0x0111, 20001, 0)
+
     def word_screen_point(self, word):
         _, left, top, right, bottom = word
         (x0, y0, _, _), _, _ = self.s.window_rect(self.hyperwin)
@@ -209,6 +224,13 @@ class ComponentsPageTest(fwe2e.TestCase):
             self.assertEqual(page.wait_title("VITAMIN A"), "VITAMIN A")
             self.assertEqual(items[page.selection()], "Vitamin A")
             s.screenshot("components-vitamin-a")
+
+            # The same word through the window's "Show Abstract" command.
+            page.click_item(items.index("Beta-carotene"))
+            self.assertEqual(page.wait_title("BETA-CAROTENE"), "BETA-CAROTENE")
+            page.show_abstract_from_menu([w for w in page.hyperwords() if w[0] == "V"][0])
+            self.assertEqual(page.wait_title("VITAMIN A"), "VITAMIN A")
+            self.assertEqual(items[page.selection()], "Vitamin A")
             self.assertEqual(s.close_program(), 0)
 
     def test_resting_on_the_edit_field_shows_its_help_prompt(self):

@@ -2,7 +2,8 @@
 """The dictionary page on the sample installation: its list holds every term
 of the dictionary table once; a typed term and Enter, or a click, shows the
 term's entry with its title in capitals and saves "Dictionary\\Content"; a
-click on an action hyperword goes to that term; resting the mouse on an
+click on an action hyperword, or the hypertext window's "Show Abstract" command on it,
+goes to that term; resting the mouse on an
 action hyperword opens a "PromptWin" with the term's definition after
 TextDelay ticks; with SaveContent on the term comes back at the next start.
 The helpers for a text page come from the components page's case."""
@@ -78,6 +79,13 @@ class DictionaryPageTest(fwe2e.TestCase):
 
             # Clicking it goes to the term.
             page.click_word(words[0])
+            self.assertEqual(page.wait_title("EXPECTORANT"), "EXPECTORANT")
+            self.assertEqual(items[page.selection()], "Expectorant")
+
+            # So does the window's "Show Abstract" command on it.
+            page.click_item(items.index("Antitussive"))
+            self.assertEqual(page.wait_title("ANTITUSSIVE"), "ANTITUSSIVE")
+            page.show_abstract_from_menu([w for w in page.hyperwords() if w[0] == "A"][0])
             self.assertEqual(page.wait_title("EXPECTORANT"), "EXPECTORANT")
             self.assertEqual(items[page.selection()], "Expectorant")
             self.assertEqual(s.close_program(), 0)
