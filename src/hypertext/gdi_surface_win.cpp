@@ -40,15 +40,15 @@ void GdiSurface::Select(HGDIOBJ object, HGDIOBJ* original) {
   if (previous && previous != HGDI_ERROR && !*original) *original = previous;
 }
 
-int GdiSurface::MakeFont(SurfaceFont slot, const FontSpec& spec) {
+int GdiSurface::MakeFont(SurfaceFont slot, const FontSpec& wanted) {
   int i = static_cast<int>(slot);
   if (i < 0 || i >= kSurfaceFontSlots) return 0;
   LOGFONTA lf = {};
-  lf.lfHeight = spec.height;
-  lf.lfWeight = spec.weight;
-  lf.lfItalic = spec.italic ? 1 : 0;
+  lf.lfHeight = wanted.height;
+  lf.lfWeight = wanted.weight;
+  lf.lfItalic = wanted.italic ? 1 : 0;
   lf.lfPitchAndFamily = 0x10;  // roman family
-  if (spec.face) lstrcpynA(lf.lfFaceName, spec.face, LF_FACESIZE);
+  if (wanted.face) lstrcpynA(lf.lfFaceName, wanted.face, LF_FACESIZE);
   HFONT font = CreateFontIndirectA(&lf);
   if (fonts_[i].Get() && fonts_[i].Get() == selectedFont_ && originalFont_) {
     SelectObject(dc_, originalFont_);

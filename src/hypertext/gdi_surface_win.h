@@ -24,7 +24,7 @@ class GdiSurface : public Surface {
   SurfaceRect ClientRect() override;
   void SetDotMapping(int width, int height) override;
   void SetWindowOrigin(int x, int y) override;
-  int MakeFont(SurfaceFont slot, const FontSpec& spec) override;
+  int MakeFont(SurfaceFont slot, const FontSpec& wanted) override;
   void ReleaseObjects() override;
   TextSize MeasureText(SurfaceFont font, const char* text, int length) override;
   void DrawString(SurfaceFont font, int x, int y, const char* text, int length, Colour colour,

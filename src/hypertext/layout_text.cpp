@@ -124,16 +124,16 @@ int LayoutPass::SetUp() {
     }
   }
 
-  FontSpec spec;
-  spec.face = settings.Font;
-  spec.height = screen ? ScreenFontHeight(settings.FontSize, s_.ScreenHeight())
+  FontSpec wanted;
+  wanted.face = settings.Font;
+  wanted.height = screen ? ScreenFontHeight(settings.FontSize, s_.ScreenHeight())
                        : PrintFontHeight(s_.VerticalDpi());
-  s_.MakeFont(SurfaceFont::kNormal, spec);
-  spec.weight = 700;
-  s_.MakeFont(SurfaceFont::kBold, spec);
-  spec.weight = 0;
-  spec.italic = 1;
-  s_.MakeFont(SurfaceFont::kItalic, spec);
+  s_.MakeFont(SurfaceFont::kNormal, wanted);
+  wanted.weight = 700;
+  s_.MakeFont(SurfaceFont::kBold, wanted);
+  wanted.weight = 0;
+  wanted.italic = 1;
+  s_.MakeFont(SurfaceFont::kItalic, wanted);
 
   // A text written into the buffer from outside may lack its terminator.
   if (!std::memchr(doc_.text.get(), 0, kHyperTextSize)) doc_.text[kHyperTextSize - 1] = 0;

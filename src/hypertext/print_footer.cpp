@@ -23,10 +23,10 @@ FooterPlacement PlaceFooter(const PageGeometry& page, int dpiY, int right, int b
 
 void PrintFooter(Surface& surface, int right, int bottom) {
   int dpiY = surface.VerticalDpi();
-  FontSpec spec;
-  spec.face = "Arial";
-  spec.height = FooterFontHeight(dpiY);
-  surface.MakeFont(SurfaceFont::kFooter, spec);
+  FontSpec wanted;
+  wanted.face = "Arial";
+  wanted.height = FooterFontHeight(dpiY);
+  surface.MakeFont(SurfaceFont::kFooter, wanted);
   surface.SetWindowOrigin(0, 0);
   int length = static_cast<int>(std::strlen(kFooterNotice));
   TextSize size = surface.MeasureText(SurfaceFont::kFooter, kFooterNotice, length);

@@ -40,18 +40,18 @@ void RecordingSurface::SetWindowOrigin(int x, int y) {
   call.y = y;
 }
 
-int RecordingSurface::MakeFont(SurfaceFont slot, const FontSpec& spec) {
+int RecordingSurface::MakeFont(SurfaceFont slot, const FontSpec& wanted) {
   Slot& s = slots_[SlotIndex(slot)];
   s.made = 1;
-  s.face = spec.face ? spec.face : "";
-  s.spec = spec;
-  s.spec.face = nullptr;  // the face lives in s.face
+  s.face = wanted.face ? wanted.face : "";
+  s.wanted = wanted;
+  s.wanted.face = nullptr;  // the face lives in s.face
   RecordedCall& call = Record(RecordedCall::kMakeFont);
   call.font = slot;
   call.text = s.face;
-  call.fontHeight = spec.height;
-  call.fontWeight = spec.weight;
-  call.fontItalic = spec.italic;
+  call.fontHeight = wanted.height;
+  call.fontWeight = wanted.weight;
+  call.fontItalic = wanted.italic;
   return 1;
 }
 
@@ -67,11 +67,11 @@ const RecordingSurface::Slot& RecordingSurface::SlotOf(SurfaceFont font) const {
 
 int RecordingSurface::CharWidth(SurfaceFont font) const {
   const Slot& s = SlotOf(font);
-  int w = MagnitudeOf(s.spec.height) / 2 + (s.spec.weight >= 600 ? 1 : 0);
+  int w = MagnitudeOf(s.wanted.height) / 2 + (s.wanted.weight >= 600 ? 1 : 0);
   return w < 1 ? 1 : w;
 }
 
-int RecordingSurface::CellHeight(SurfaceFont font) const { return MagnitudeOf(SlotOf(font).spec.height); }
+int RecordingSurface::CellHeight(SurfaceFont font) const { return MagnitudeOf(SlotOf(font).wanted.height); }
 
 TextSize RecordingSurface::MeasureText(SurfaceFont font, const char*, int length) {
   if (length < 0) length = 0;
@@ -86,9 +86,9 @@ void RecordingSurface::DrawString(SurfaceFont font, int x, int y, const char* te
   call.y = y;
   if (text && length > 0) call.text.assign(text, static_cast<std::size_t>(length));
   call.font = font;
-  call.fontHeight = s.spec.height;
-  call.fontWeight = s.spec.weight;
-  call.fontItalic = s.spec.italic;
+  call.fontHeight = s.wanted.height;
+  call.fontWeight = s.wanted.weight;
+  call.fontItalic = s.wanted.italic;
   call.colour = colour;
   call.opaque = opaque;
   call.background = background;

@@ -68,7 +68,7 @@ class RecordingSurface : public Surface {
   SurfaceRect ClientRect() override;
   void SetDotMapping(int width, int height) override;
   void SetWindowOrigin(int x, int y) override;
-  int MakeFont(SurfaceFont slot, const FontSpec& spec) override;
+  int MakeFont(SurfaceFont slot, const FontSpec& wanted) override;
   void ReleaseObjects() override;
   TextSize MeasureText(SurfaceFont font, const char* text, int length) override;
   void DrawString(SurfaceFont font, int x, int y, const char* text, int length, Colour colour,
@@ -101,7 +101,7 @@ class RecordingSurface : public Surface {
   RecordedCall& Record(RecordedCall::Kind kind);
   struct Slot {
     int made = 0;
-    FontSpec spec;
+    FontSpec wanted;
     std::string face;
   };
   const Slot& SlotOf(SurfaceFont font) const;

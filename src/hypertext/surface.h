@@ -77,7 +77,7 @@ class Surface {
 
   // Makes the font of a slot (replacing one made before); 1 on success. A
   // slot without a font measures and draws in the device's default font.
-  virtual int MakeFont(SurfaceFont slot, const FontSpec& spec) = 0;
+  virtual int MakeFont(SurfaceFont slot, const FontSpec& wanted) = 0;
   // Puts the device's own font and pen back and deletes every font and pen
   // made through this surface.
   virtual void ReleaseObjects() = 0;

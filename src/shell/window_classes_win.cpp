@@ -13,17 +13,17 @@ struct ClassSpec {
   int background;      // system colour index
 };
 
-int RegisterOne(HINSTANCE instance, const ClassSpec& spec) {
+int RegisterOne(HINSTANCE instance, const ClassSpec& wanted) {
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
   wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = spec.procedure;
-  wc.cbWndExtra = spec.extraBytes;
+  wc.lpfnWndProc = wanted.procedure;
+  wc.cbWndExtra = wanted.extraBytes;
   wc.hInstance = instance;
   wc.hIcon = LoadIconA(instance, "IDI_FERN");
-  wc.hCursor = spec.cursor ? LoadCursorA(nullptr, spec.cursor) : nullptr;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(spec.background + 1));
-  wc.lpszClassName = spec.name;
+  wc.hCursor = wanted.cursor ? LoadCursorA(nullptr, wanted.cursor) : nullptr;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(wanted.background + 1));
+  wc.lpszClassName = wanted.name;
   return RegisterClassExA(&wc) != 0;
 }
 }  // namespace
@@ -36,6 +36,6 @@ int RegisterShellClasses(HINSTANCE instance) {
       {"Splash", SplashWindowProc, 4, IDC_ARROW, COLOR_WINDOW},
   };
   int ok = 1;
-  for (const ClassSpec& spec : classes) ok &= RegisterOne(instance, spec);
+  for (const ClassSpec& wanted : classes) ok &= RegisterOne(instance, wanted);
   return ok;
 }

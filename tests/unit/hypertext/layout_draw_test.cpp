@@ -15,12 +15,12 @@ class DrawTest : public LayoutTest {
  protected:
   void SetUp() override {
     LayoutTest::SetUp();
-    FontSpec spec;
-    spec.face = "Arial";
-    spec.height = -12;
-    surface.MakeFont(SurfaceFont::kNormal, spec);
-    spec.weight = 700;
-    surface.MakeFont(SurfaceFont::kBold, spec);
+    FontSpec wanted;
+    wanted.face = "Arial";
+    wanted.height = -12;
+    surface.MakeFont(SurfaceFont::kNormal, wanted);
+    wanted.weight = 700;
+    surface.MakeFont(SurfaceFont::kBold, wanted);
     surface.Clear();
     state.surface = &surface;
     state.document = &doc;

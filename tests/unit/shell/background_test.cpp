@@ -67,11 +67,11 @@ class BackgroundTest : public SettingsTest {
   }
   void Install(const char* file, const std::string& bytes) { WriteFile(temp.Host(std::string("bkgnd/") + file), bytes); }
   static std::string Texture(int width, int height, int bitCount) {
-    BmpSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.bitCount = bitCount;
-    return MakeBmpFile(spec);
+    BmpSpec wanted;
+    wanted.width = width;
+    wanted.height = height;
+    wanted.bitCount = bitCount;
+    return MakeBmpFile(wanted);
   }
 };
 

@@ -41,12 +41,12 @@ class DibDepthTest : public DibTest, public ::testing::WithParamInterface<DepthC
 
 TEST_P(DibDepthTest, ReadsHeaderTableAndRowsOfEitherForm) {
   const DepthCase& c = GetParam();
-  BmpSpec spec;
-  spec.core = c.core;
-  spec.bitCount = c.bitCount;
-  spec.width = 300;  // beyond 255: the core header's 16-bit fields carry it whole
-  spec.height = 7;
-  std::string file = MakeBmpFile(spec);
+  BmpSpec wanted;
+  wanted.core = c.core;
+  wanted.bitCount = c.bitCount;
+  wanted.width = 300;  // beyond 255: the core header's 16-bit fields carry it whole
+  wanted.height = 7;
+  std::string file = MakeBmpFile(wanted);
 
   PackedDib dib;
   ASSERT_EQ(Read(file, &dib), 1);
@@ -77,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Depths, DibDepthTest,
                                            DepthCase{true, 8, 256}, DepthCase{true, 24, 0}));
 
 TEST_F(DibTest, ColoursUsedFieldSetsTheTableSize) {
-  BmpSpec spec;
-  spec.bitCount = 4;
-  spec.colorsUsed = 5;
+  BmpSpec wanted;
+  wanted.bitCount = 4;
+  wanted.colorsUsed = 5;
   PackedDib dib;
-  ASSERT_EQ(Read(MakeBmpFile(spec), &dib), 1);
+  ASSERT_EQ(Read(MakeBmpFile(wanted), &dib), 1);
   EXPECT_EQ(DibColorCount(dib), 5u);
   EXPECT_EQ(DibPaletteSize(dib), 20u);
   EXPECT_EQ(DibBits(dib), 60u);
@@ -118,11 +118,11 @@ TEST_F(DibTest, RefusalIsShownEvenWhenSilent) {
 }
 
 TEST_F(DibTest, ReadsBlocksLargerThanOnePiece) {
-  BmpSpec spec;
-  spec.bitCount = 24;
-  spec.width = 301;   // rows with padding
-  spec.height = 150;  // body well over 32,767 bytes
-  std::string file = MakeBmpFile(spec);
+  BmpSpec wanted;
+  wanted.bitCount = 24;
+  wanted.width = 301;   // rows with padding
+  wanted.height = 150;  // body well over 32,767 bytes
+  std::string file = MakeBmpFile(wanted);
   ASSERT_GT(file.size(), 3u * 32767);
   PackedDib dib;
   ASSERT_EQ(Read(file, &dib), 1);
@@ -166,7 +166,7 @@ struct DamagedCase {
   std::string bytes;
 };
 
-BmpSpec Spec(int bitCount) {
+BmpSpec BmpOf(int bitCount) {
   BmpSpec s;
   s.bitCount = bitCount;
   return s;
@@ -175,13 +175,13 @@ BmpSpec Spec(int bitCount) {
 std::string Cut(std::string s, std::size_t drop) { return s.substr(0, s.size() - drop); }
 
 std::string WithSpec(void (*change)(BmpSpec&)) {
-  BmpSpec s = Spec(8);
+  BmpSpec s = BmpOf(8);
   change(s);
   return MakeBmpFile(s);
 }
 
 std::vector<DamagedCase> DamagedFiles() {
-  std::string good = MakeBmpFile(Spec(8));
+  std::string good = MakeBmpFile(BmpOf(8));
   std::string wrongMagic = good;
   wrongMagic[0] = 'M';
   wrongMagic[1] = 'B';
@@ -222,7 +222,7 @@ TEST_P(DamagedBitmapTest, IsRefusedWithTheMessage) {
 INSTANTIATE_TEST_SUITE_P(Files, DamagedBitmapTest, ::testing::ValuesIn(DamagedFiles()));
 
 TEST(DibQueries, ShortBlocksAnswerZeroWithoutReadingPastThem) {
-  std::string body = MakeDibBody(Spec(8));
+  std::string body = MakeDibBody(BmpOf(8));
   for (std::size_t n : {0u, 3u, 4u, 11u, 39u}) {
     // A copy of exactly n bytes, so that ASan sees any read past it.
     std::string piece = body.substr(0, n);
@@ -249,7 +249,7 @@ TEST_F(DibTest, ShowsTheWaitCursorAndRestoresIt) {
   SetWaitCursorHooks({ShowWait, RestoreCursor});
   g_shown = g_restored = 0;
   PackedDib dib;
-  Read(MakeBmpFile(Spec(4)), &dib);
+  Read(MakeBmpFile(BmpOf(4)), &dib);
   Read("not a bitmap", &dib);
   SetWaitCursorHooks({});
   EXPECT_EQ(g_shown, 2);
