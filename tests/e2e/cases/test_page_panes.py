@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""A list page's panes and the ways in and out of the program: a drag of the
+components page's vertical splitter bar moves the hypertext pane by the
+mouse's travel and saves the split as "Components\\Position"; Esc in the
+hypertext window ends the program with status 0; the splash stays up for
+its seconds at start-up and then goes."""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import fwe2e  # noqa: E402
+
+MAIN = "Fernwise/FernII"
+PROGRAM_KEY = r"HKCU\Software\FernwiseI"
+POSITION_VALUE = "Components\\Position"
+COMPONENTS_TAB = 2002
+WM_USER = 0x400
+PM_SETMODE = WM_USER + 11
+WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP = 0x200, 0x201, 0x202
+MK_LBUTTON = 0x1
+DRAG = 60
+
+
+def lparam(x, y):
+    return ((y & 0xFFFF) << 16) | (x & 0xFFFF)
+
+
+def visible(s, cls):
+    """The one visible window of a class among the main window's descendants."""
+    rows = [r for r in s.list_children(MAIN) if r["class"] == cls and r["visible"]]
+    if len(rows) != 1:
+        raise fwe2e.E2EError(f"{len(rows)} visible {cls} windows")
+    return rows[0]
+
+
+def show_components(s):
+    s.driver("send", MAIN, PM_SETMODE, COMPONENTS_TAB, -1)
+    return visible(s, "ComboBox"), visible(s, "HyperWin")
+
+
+class PagePanesTest(fwe2e.TestCase):
+    def test_splitter_drag_moves_the_panes_and_saves_the_split(self):
+        with self.session() as s:
+            self.assertNotIn(POSITION_VALUE, s.reg_query(PROGRAM_KEY) or {})
+            s.start("/s")
+            combo, hyper = show_components(s)
+            # The vertical bar lies between the list's right edge and the
+            # hypertext pane; a point level with the hypertext pane's top
+            # part is clear of the left column's horizontal bars.
+            list_right = combo["x"] + combo["width"]
+            self.assertGreater(hyper["x"], list_right + 2, "a gap for the bar")
+            x, y = (list_right + hyper["x"]) // 2, hyper["y"] + 20
+            # The real cursor starts at the press point, so that whatever
+            # Wine makes of it during the capture stays near the drag.
+            left, top, _, _ = (int(v) for v in s.driver("client-rect", MAIN).split())
+            s.mouse_move(left + x, top + y)
+            s.driver("send", MAIN, WM_LBUTTONDOWN, MK_LBUTTON, lparam(x, y))
+            s.driver("send", MAIN, WM_MOUSEMOVE, MK_LBUTTON, lparam(x + DRAG // 2, y))
+            s.driver("send", MAIN, WM_MOUSEMOVE, MK_LBUTTON, lparam(x + DRAG, y))
+            s.driver("send", MAIN, WM_LBUTTONUP, 0, lparam(x + DRAG, y))
+
+            moved = visible(s, "HyperWin")
+            self.assertEqual(moved["handle"], hyper["handle"])
+            self.assertAlmostEqual(moved["x"] - hyper["x"], DRAG, delta=3)
+            self.assertAlmostEqual(moved["x"] + moved["width"], hyper["x"] + hyper["width"],
+                                   delta=3, msg="the right edge stays")
+            grown = visible(s, "ComboBox")
+            self.assertAlmostEqual(grown["width"] - combo["width"], DRAG, delta=3)
+            s.screenshot("after-drag")
+            # The drag is over: further moves change nothing.
+            s.driver("send", MAIN, WM_MOUSEMOVE, 0, lparam(x + 2 * DRAG, y))
+            self.assertEqual(visible(s, "HyperWin")["x"], moved["x"])
+
+            self.assertEqual(s.close_program(), 0)
+            values = s.reg_query(PROGRAM_KEY) or {}
+            self.assertIn(POSITION_VALUE, values)
+            self.assertTrue(values[POSITION_VALUE].strip(), values)
+
+    def test_escape_in_the_hypertext_window_ends_the_program(self):
+        with self.session() as s:
+            s.start("/s")
+            hyper = visible(s, "HyperWin")
+            s.send_key(hyper["handle"], "ESCAPE")
+            self.assertEqual(s.wait_exit(30), 0)
+
+    def test_splash_stays_up_for_its_seconds(self):
+        with self.session() as s:
+            s.start("/s", wait_frame=False)
+            rc, out = s.run_driver("wait-window", "Splash", "*", 30000, timeout=60)
+            seen = time.monotonic()
+            self.assertEqual(rc, 0, "no splash within 30 s")
+            rc, _ = s.run_driver("wait-gone", out.strip(), 20000, timeout=60)
+            gone = time.monotonic()
+            self.assertEqual(rc, 0, "the splash is still up after 20 s")
+            # The splash time is taken in whole seconds, so its three seconds
+            # can be just over two.
+            self.assertGreaterEqual(gone - seen, 2.0)
+            self.assertLess(gone - seen, 20.0)
+            s.wait_ready()
+            self.assertEqual(s.close_program(), 0)
+
+
+if __name__ == "__main__":
+    fwe2e.main()
