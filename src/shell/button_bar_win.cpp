@@ -29,18 +29,7 @@ FrameDrawing ShellFrameDrawing() {
 }
 
 int RegisterBarClass(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSA wc{};
-  if (GetClassInfoA(instance, kBarClass, &wc)) return 1;
-  wc = WNDCLASSA{};
-  wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = procedure;
-  wc.cbClsExtra = 4;
-  wc.cbWndExtra = sizeof(LONG_PTR);
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
-  wc.lpszClassName = kBarClass;
-  return RegisterClassA(&wc) != 0;
+  return RegisterObjectClass(instance, kBarClass, procedure);
 }
 }  // namespace
 

@@ -19,18 +19,7 @@ constexpr UINT kRowTimerMs = 100;
 using ButtonRowWindow = WindowObject<ButtonRow>;
 
 int RegisterRowClass(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSA wc{};
-  if (GetClassInfoA(instance, kRowClass, &wc)) return 1;
-  wc = WNDCLASSA{};
-  wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = procedure;
-  wc.cbClsExtra = 4;
-  wc.cbWndExtra = sizeof(LONG_PTR);
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
-  wc.lpszClassName = kRowClass;
-  return RegisterClassA(&wc) != 0;
+  return RegisterObjectClass(instance, kRowClass, procedure);
 }
 
 void GlyphSize(HBITMAP bitmap, int* width, int* height) {

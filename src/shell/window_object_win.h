@@ -36,3 +36,20 @@ struct WindowObject {
     return object->Handle(message, wParam, lParam);
   }
 };
+
+// Registers a class of such windows once: double-click notification, 4 class
+// extra bytes, room for the object pointer, arrow cursor, window colour.
+inline int RegisterObjectClass(HINSTANCE instance, const char* name, WNDPROC procedure) {
+  WNDCLASSA wc{};
+  if (GetClassInfoA(instance, name, &wc)) return 1;
+  wc = WNDCLASSA{};
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = procedure;
+  wc.cbClsExtra = 4;
+  wc.cbWndExtra = sizeof(LONG_PTR);
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
+  wc.lpszClassName = name;
+  return RegisterClassA(&wc) != 0;
+}
