@@ -394,7 +394,8 @@ class Session:
                 _end_process(process)
                 raise E2EError(f"{' '.join(map(str, args))} took over {timeout} s")
         with open(out_path, "rb") as f:
-            text = f.read().decode("utf-8", "replace")
+            # Wine's console ends lines with CR LF; callers get plain LF.
+            text = f.read().decode("utf-8", "replace").replace("\r\n", "\n")
         os.unlink(out_path)
         return rc, text
 
