@@ -9,7 +9,7 @@
 #include "hypertext/hyper_document.h"
 #include "hypertext/layout_text.h"
 #include "hypertext/recording_surface.h"
-#include "shell/process_state.h"
+#include "base/process_state.h"
 
 namespace {
 

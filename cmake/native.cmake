@@ -8,8 +8,8 @@ set(FERNWISE_INSTALL "" CACHE PATH "Sample installation folder, for e2e tests")
 
 if(FERNWISE_SANITIZE)
   set(SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_compile_options(fernwise_core PUBLIC ${SAN_FLAGS})
-  target_link_options(fernwise_core PUBLIC ${SAN_FLAGS})
+  target_compile_options(fernwise_flags INTERFACE ${SAN_FLAGS})
+  target_link_options(fernwise_flags INTERFACE ${SAN_FLAGS})
 endif()
 
 enable_testing()
@@ -48,10 +48,10 @@ if(FERNWISE_BENCH)
 endif()
 
 if(FERNWISE_FUZZ)
-  # The readers under test live in the core: give it coverage and ASan too,
+  # The readers under test live in the layers: give them coverage and ASan too,
   # or the fuzzers would neither be guided into it nor see its overruns.
-  target_compile_options(fernwise_core PUBLIC -fsanitize=fuzzer-no-link,address)
-  target_link_options(fernwise_core PUBLIC -fsanitize=address)
+  target_compile_options(fernwise_flags INTERFACE -fsanitize=fuzzer-no-link,address)
+  target_link_options(fernwise_flags INTERFACE -fsanitize=address)
   file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_fuzz.cpp)
   foreach(src ${FUZZ_SOURCES})
     get_filename_component(name ${src} NAME_WE)

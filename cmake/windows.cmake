@@ -1,10 +1,7 @@
-# Win32 executables. Every src/<subsystem>/*_win.cpp belongs to fernwise.exe
-# except the restart program's own entry file.
+# Win32 executables: fernwise.exe is its entry file and resources over the
+# layers, restart.exe its entry file over the restart library.
 enable_language(RC)
 set(WIN_LINK_FLAGS -static -static-libgcc -static-libstdc++ -mwindows)
-
-file(GLOB WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/*_win.cpp)
-list(FILTER WIN_SOURCES EXCLUDE REGEX "restart_main_win\\.cpp$")
 
 set(RESOURCE_DIR ${CMAKE_SOURCE_DIR}/src/resources)
 
@@ -26,19 +23,15 @@ add_custom_target(fernwise_icon DEPENDS ${ICON_FILE})
 set_source_files_properties(${RESOURCE_DIR}/fernwise.rc PROPERTIES OBJECT_DEPENDS ${ICON_FILE})
 include(${RESOURCE_DIR}/art/art.cmake)
 
-add_executable(fernwise WIN32 ${WIN_SOURCES} ${RESOURCE_DIR}/fernwise.rc)
+add_executable(fernwise WIN32 ${CMAKE_SOURCE_DIR}/src/app/fernwise_main_win.cpp ${RESOURCE_DIR}/fernwise.rc)
 add_dependencies(fernwise fernwise_icon fernwise_art)
 target_include_directories(fernwise PRIVATE ${GENERATED_RESOURCES} ${RESOURCE_DIR})
-target_link_libraries(fernwise PRIVATE fernwise_core gdi32 comdlg32 winmm shell32 advapi32 user32)
+target_link_libraries(fernwise PRIVATE fw_app)
 target_link_options(fernwise PRIVATE ${WIN_LINK_FLAGS})
 set_target_properties(fernwise PROPERTIES OUTPUT_NAME fernwise)
 
-# restart.exe takes only the two small files it needs, not the whole core.
-add_executable(restart WIN32
-  ${CMAKE_SOURCE_DIR}/src/shell/restart_main_win.cpp
-  ${CMAKE_SOURCE_DIR}/src/shell/restart_command.cpp
-  ${CMAKE_SOURCE_DIR}/src/shell/path_util.cpp)
-target_include_directories(restart PRIVATE ${CMAKE_SOURCE_DIR}/src)
+add_executable(restart WIN32 ${CMAKE_SOURCE_DIR}/src/restart/restart_main_win.cpp)
+target_link_libraries(restart PRIVATE fw_restart)
 target_link_options(restart PRIVATE ${WIN_LINK_FLAGS})
 
 # The e2e test driver is a console program run under Wine beside fernwise.exe.
@@ -51,14 +44,13 @@ endif()
 
 # A small program for the e2e layout case: one entry painted through the GDI
 # surface, its drawing calls noted for the pixel checks.
-add_executable(layout_paint WIN32 ${CMAKE_SOURCE_DIR}/tests/e2e/layout_paint/layout_paint_win.cpp
-  ${CMAKE_SOURCE_DIR}/src/hypertext/gdi_surface_win.cpp)
-target_link_libraries(layout_paint PRIVATE fernwise_core gdi32 user32)
+add_executable(layout_paint WIN32 ${CMAKE_SOURCE_DIR}/tests/e2e/layout_paint/layout_paint_win.cpp)
+target_link_libraries(layout_paint PRIVATE fw_hypertext)
 target_link_options(layout_paint PRIVATE ${WIN_LINK_FLAGS})
 
 # A small program for the e2e bitmap case: BMP files read and painted with
 # the program's bitmap routines, the pixels reported back.
 add_executable(bitmap_paint WIN32 ${CMAKE_SOURCE_DIR}/tests/e2e/bitmap_paint/bitmap_paint_win.cpp
-  ${CMAKE_SOURCE_DIR}/src/shell/dib_win.cpp ${CMAKE_SOURCE_DIR}/tests/e2e/bitmap_paint/bitmap_paint.rc)
-target_link_libraries(bitmap_paint PRIVATE fernwise_core gdi32 user32)
+  ${CMAKE_SOURCE_DIR}/tests/e2e/bitmap_paint/bitmap_paint.rc)
+target_link_libraries(bitmap_paint PRIVATE fw_win)
 target_link_options(bitmap_paint PRIVATE ${WIN_LINK_FLAGS})

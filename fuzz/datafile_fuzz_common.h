@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/reporter.h"
+#include "base/reporter.h"
 #include "tables/datafile.h"
 #include "tables/list_control.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/dib.h"
+#include "base/dib.h"
 
 namespace {
 volatile std::uint64_t g_sink;  // keeps the reads from being optimised away

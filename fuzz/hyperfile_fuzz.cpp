@@ -11,7 +11,7 @@
 #include "hypertext/hyperfile.h"
 #include "hypertext/media_names.h"
 #include "hypertext/scramble.h"
-#include "shell/process_state.h"
+#include "base/process_state.h"
 
 namespace {
 

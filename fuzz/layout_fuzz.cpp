@@ -12,9 +12,9 @@
 #include "hypertext/hyper_document.h"
 #include "hypertext/layout_text.h"
 #include "hypertext/recording_surface.h"
-#include "shell/process_state.h"
-#include "shell/reporter.h"
-#include "shell/settings.h"
+#include "base/process_state.h"
+#include "base/reporter.h"
+#include "base/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static CapturingReporter reporter;

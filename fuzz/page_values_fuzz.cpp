@@ -13,9 +13,9 @@
 #include "pages/page_colour.h"
 #include "pages/pane_layout.h"
 #include "pages/splitter.h"
-#include "shell/memory_store.h"
-#include "shell/settings.h"
-#include "shell/settings_store.h"
+#include "base/memory_store.h"
+#include "base/settings.h"
+#include "base/settings_store.h"
 
 namespace {
 std::string NextText(const std::uint8_t*& p, const std::uint8_t* end) {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "shell/position.h"
-#include "shell/product_lines.h"
-#include "shell/settings_values.h"
+#include "base/position.h"
+#include "app/product_lines.h"
+#include "base/settings_values.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "hypertext/surface.h"
-#include "shell/gdi_handles_win.h"
+#include "win/gdi_handles_win.h"
 
 class GdiSurface : public Surface {
  public:

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "hypertext/scramble.h"
-#include "shell/path_util.h"
-#include "shell/reporter.h"
-#include "shell/settings.h"
+#include "base/path_util.h"
+#include "base/reporter.h"
+#include "base/settings.h"
 
 namespace {
 

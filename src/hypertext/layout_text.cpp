@@ -7,8 +7,8 @@
 #include "hypertext/layout_headings.h"
 #include "hypertext/layout_state.h"
 #include "hypertext/print_footer.h"
-#include "shell/reporter.h"
-#include "shell/settings.h"
+#include "base/reporter.h"
+#include "base/settings.h"
 
 namespace {
 

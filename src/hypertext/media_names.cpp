@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "shell/path_util.h"
-#include "shell/settings.h"
+#include "base/path_util.h"
+#include "base/settings.h"
 
 namespace {
 

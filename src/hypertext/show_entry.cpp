@@ -1,6 +1,6 @@
 #include "hypertext/show_entry.h"
 
-#include "shell/path_util.h"
+#include "base/path_util.h"
 
 const char* EntryText(HyperFile& reader, const char* fileName, char* key) {
   if (!key) return nullptr;

@@ -1,5 +1,5 @@
 // The messages every list page answers alike.
-#include "pages/page_requests.h"
+#include "base/messages.h"
 #include "pages/page_win.h"
 
 LRESULT LISTPAGE::ListPageDefault(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {

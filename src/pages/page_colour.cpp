@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "pages/page_values.h"
-#include "shell/process_state.h"
-#include "shell/settings_key.h"
-#include "shell/settings_store.h"
-#include "shell/settings_values.h"
+#include "base/process_state.h"
+#include "base/settings_key.h"
+#include "base/settings_store.h"
+#include "base/settings_values.h"
 
 namespace {
 std::uint8_t ComponentAt(const char* text, std::size_t length, std::size_t offset) {

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "shell/colour.h"
+#include "base/colour.h"
 
 // Room the stored value is read into: at most 50 characters.
 inline constexpr std::size_t kPageColourTextSize = 51;

@@ -3,7 +3,7 @@
 // " Page" to it themselves.
 #pragma once
 
-#include "shell/colour.h"
+#include "base/colour.h"
 
 struct PageDefaults {
   const char* name;

@@ -1,8 +1,8 @@
 #include "pages/page_win.h"
 
 #include "pages/page_colour.h"
-#include "pages/page_requests.h"
-#include "shell/path_util.h"
+#include "base/messages.h"
+#include "base/path_util.h"
 
 static_assert(kWmUser == WM_USER, "page requests are numbered from WM_USER");
 

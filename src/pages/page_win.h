@@ -15,12 +15,12 @@
 #include <windows.h>
 
 #include "pages/page_values.h"
-#include "pages/pane_frame_win.h"
-#include "pages/pane_geometry.h"
+#include "controls/pane_frame_win.h"
+#include "base/pane_geometry.h"
 #include "pages/pane_layout.h"
 #include "pages/splitter.h"
-#include "shell/colour.h"
-#include "shell/gdi_handles_win.h"
+#include "base/colour.h"
+#include "win/gdi_handles_win.h"
 
 class PAGE {
  public:

@@ -1,7 +1,7 @@
 #include "pages/pane_layout.h"
 
 #include "pages/page_values.h"
-#include "shell/position.h"
+#include "base/position.h"
 
 namespace {
 int AtLeast(int value, int low) { return value < low ? low : value; }

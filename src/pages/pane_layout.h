@@ -4,7 +4,7 @@
 // them.
 #pragma once
 
-#include "pages/pane_geometry.h"
+#include "base/pane_geometry.h"
 
 class PaneLayout {
  public:

@@ -4,7 +4,7 @@
 // outlines and the cursor confinement.
 #pragma once
 
-#include "pages/pane_geometry.h"
+#include "base/pane_geometry.h"
 #include "pages/pane_layout.h"
 
 // Drag modes: what a press on the bars moves.

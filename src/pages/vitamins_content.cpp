@@ -1,8 +1,8 @@
 #include "pages/vitamins_content.h"
 
 #include "pages/page_values.h"
-#include "shell/settings_key.h"
-#include "shell/settings_store.h"
+#include "base/settings_key.h"
+#include "base/settings_store.h"
 
 int WriteSavedContent(const char* pageName, int position) {
   char name[kPageValueNameSize];

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/path_util.h"
+#include "base/path_util.h"
 
 int ChooseEntry(TextPageList& list, char* shown) {
   if (!shown) return -1;

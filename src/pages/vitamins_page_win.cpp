@@ -1,20 +1,19 @@
 // VITAMINS: construction, the virtual operations and the page's messages.
 #include "pages/vitamins_page_win.h"
 
-#include "hypertext/hyperwin_win.h"
-#include "hypertext/show_entry_win.h"
-#include "hypertext/zoom_rect_win.h"
+#include "controls/hyperwin_win.h"
+#include "controls/show_entry_win.h"
+#include "controls/zoom_rect_win.h"
 #include "pages/page_defaults.h"
-#include "pages/page_requests.h"
+#include "base/messages.h"
 #include "pages/vitamins_combo_win.h"
 #include "pages/vitamins_content.h"
 #include "pages/vitamins_edit_win.h"
 #include "pages/vitamins_probe.h"
 #include "pages/vitamins_region_prompt_win.h"
-#include "shell/path_util.h"
-#include "shell/reporter.h"
-#include "shell/settings.h"
-#include "shell/shell_win.h"
+#include "base/path_util.h"
+#include "base/reporter.h"
+#include "base/settings.h"
 #include "tables/list_control_win.h"
 
 namespace {
@@ -39,7 +38,7 @@ char g_wordBuffer[kShownEntrySize];
 
 }  // namespace
 
-VITAMINS::VITAMINS(HWND mainWindow, const char* hypertextFile, const char* name, const char* captionWord,
+VITAMINS::VITAMINS(HWND mainWindow, HWND annotationEditor, const char* hypertextFile, const char* name, const char* captionWord,
                    RgbColour defaultColour, DataFile* table)
     : LISTPAGE(mainWindow, name, name, defaultColour) {
   AppendToHelpKeyword(kTextPageHelpSuffix);
@@ -51,7 +50,7 @@ VITAMINS::VITAMINS(HWND mainWindow, const char* hypertextFile, const char* name,
   list_ = nullptr;
   hypertextWindow = nullptr;
   buttonRowWindow = nullptr;
-  annotationEditor = Shell().annotationEdit;
+  this->annotationEditor = annotationEditor;
   CreateList();
   ++g_livingPages;
   captionIndex_ = 0;
@@ -148,7 +147,7 @@ void VITAMINS::ChooseListEntry() {
   if (ChooseEntry(combo, shownEntry_) >= 0) {
     POINT cursor{};
     GetCursorPos(&cursor);
-    ZoomToRect(cursor.x, cursor.y, ToRect(Panes().hypertext));
+    ZoomToRect(cursor.x, cursor.y, MainWindow(), ToRect(Panes().hypertext));
     ShowChosenEntry();
   }
   WriteSavedContent(Name(), combo.Selection());
@@ -159,7 +158,7 @@ void VITAMINS::GoToName(const char* word) {
   if (!GoToWord(combo, word, shownEntry_)) return;
   POINT cursor{};
   GetCursorPos(&cursor);
-  ZoomToRect(cursor.x, cursor.y, ToRect(Panes().hypertext));
+  ZoomToRect(cursor.x, cursor.y, MainWindow(), ToRect(Panes().hypertext));
   ShowChosenEntry();
 }
 

@@ -23,7 +23,7 @@ class VITAMINS : public LISTPAGE {
   // Makes the list (a hidden child of the main window) and fills it from
   // table. captionWord is kept, not copied. A list that cannot be made is
   // reported and the page goes on without one.
-  VITAMINS(HWND mainWindow, const char* hypertextFile, const char* name, const char* captionWord,
+  VITAMINS(HWND mainWindow, HWND annotationEditor, const char* hypertextFile, const char* name, const char* captionWord,
            RgbColour defaultColour, DataFile* table);
   ~VITAMINS() override;
 

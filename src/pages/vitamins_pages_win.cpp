@@ -4,12 +4,12 @@
 #include "pages/vitamins_page_win.h"
 #include "tables/catalogue.h"
 
-std::unique_ptr<PAGE> MakeComponentsPage(HWND mainWindow) {
-  return std::make_unique<VITAMINS>(mainWindow, "hyprvita.fwd", kComponentsPage.name, "Components",
+std::unique_ptr<PAGE> MakeComponentsPage(HWND mainWindow, HWND annotationEditor) {
+  return std::make_unique<VITAMINS>(mainWindow, annotationEditor, "hyprvita.fwd", kComponentsPage.name, "Components",
                                     kComponentsPage.colour, &ComponentTable());
 }
 
-std::unique_ptr<PAGE> MakeDictionaryPage(HWND mainWindow) {
-  return std::make_unique<VITAMINS>(mainWindow, "hyprdict.fwd", kDictionaryPage.name, "Terms",
+std::unique_ptr<PAGE> MakeDictionaryPage(HWND mainWindow, HWND annotationEditor) {
+  return std::make_unique<VITAMINS>(mainWindow, annotationEditor, "hyprdict.fwd", kDictionaryPage.name, "Terms",
                                     kDictionaryPage.colour, &DictionaryTable());
 }

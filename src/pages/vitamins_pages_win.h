@@ -9,5 +9,6 @@
 
 #include "pages/page_win.h"
 
-std::unique_ptr<PAGE> MakeComponentsPage(HWND mainWindow);
-std::unique_ptr<PAGE> MakeDictionaryPage(HWND mainWindow);
+// Both show their annotations in the shared annotation editor.
+std::unique_ptr<PAGE> MakeComponentsPage(HWND mainWindow, HWND annotationEditor);
+std::unique_ptr<PAGE> MakeDictionaryPage(HWND mainWindow, HWND annotationEditor);

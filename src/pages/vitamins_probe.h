@@ -7,7 +7,7 @@
 #pragma once
 
 #include "hypertext/hyper_document.h"
-#include "pages/page_requests.h"
+#include "base/messages.h"
 
 inline constexpr unsigned PM_HYPERWORDFIELD = kWmUser + 60;
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "pages/vitamins_region_prompt.h"
-#include "shell/prompt_state.h"
-#include "shell/prompt_win.h"
+#include "controls/prompt_state.h"
+#include "controls/prompt_win.h"
 
 namespace {
 

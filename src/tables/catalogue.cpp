@@ -2,7 +2,7 @@
 // this order, which is the catalogue's.
 #include "tables/catalogue.h"
 
-#include "shell/path_util.h"
+#include "base/path_util.h"
 
 namespace {
 constexpr CatalogueEntry kCatalogue[kCatalogueSize] = {

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/path_util.h"
-#include "shell/program_end.h"
-#include "shell/reporter.h"
-#include "shell/settings.h"
-#include "shell/wait_cursor.h"
+#include "base/path_util.h"
+#include "base/program_end.h"
+#include "base/reporter.h"
+#include "base/settings.h"
+#include "base/wait_cursor.h"
 #include "tables/table_open.h"
 #include "tables/text_form.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "shell/path_util.h"
+#include "base/path_util.h"
 #include "tables/datafile_core.h"
 #include "tables/table_assert.h"
 

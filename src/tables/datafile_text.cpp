@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/reporter.h"
+#include "base/reporter.h"
 #include "tables/datafile_core.h"
 #include "tables/text_form.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/path_util.h"
+#include "base/path_util.h"
 
 ListControl::~ListControl() = default;
 

@@ -1,6 +1,6 @@
 #include "tables/list_control_win.h"
 
-#include "shell/path_util.h"
+#include "base/path_util.h"
 
 int WinListControl::IsComboBox() {
   if (comboBox_ < 0) {

@@ -1,16 +1,10 @@
 // The binary copy of a table is written beside the data, which may be on a
 // read-only or removable medium: the write must fail quietly rather than ask
-// the user to insert a disk. The program installs hooks that switch the
-// system's critical-error dialogs off (quiet_file_errors_win.cpp); elsewhere
-// there is nothing to switch.
+// the user to insert a disk. On Windows the system's critical-error dialogs
+// are switched off while a QuietFileErrors lives
+// (quiet_file_errors_win.cpp); elsewhere there is nothing to switch
+// (quiet_file_errors_default.cpp).
 #pragma once
-
-struct QuietFileErrorHooks {
-  unsigned (*quiet)() = nullptr;               // switches the dialogs off, returns the old mode
-  void (*restore)(unsigned previous) = nullptr;
-};
-
-void SetQuietFileErrorHooks(const QuietFileErrorHooks& hooks);
 
 class QuietFileErrors {
  public:
@@ -20,6 +14,5 @@ class QuietFileErrors {
   QuietFileErrors& operator=(const QuietFileErrors&) = delete;
 
  private:
-  unsigned previous_ = 0;
-  int active_ = 0;
+  [[maybe_unused]] unsigned previous_ = 0;  // the error mode to restore
 };

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/reporter.h"
+#include "base/reporter.h"
 
 void ReportTableAssertion(const char* message, const char* tablePath, const char* sourceFile,
                           int line) {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "shell/path_util.h"
+#include "base/path_util.h"
 
 namespace {
 std::FILE* OpenPath(const std::string& path, int hostForm) {

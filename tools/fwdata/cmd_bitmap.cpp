@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "command.h"
-#include "shell/dib.h"
-#include "shell/path_util.h"
-#include "shell/reporter.h"
+#include "base/dib.h"
+#include "base/path_util.h"
+#include "base/reporter.h"
 
 namespace {
 

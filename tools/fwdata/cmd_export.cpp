@@ -8,7 +8,7 @@
 #include "hypertext/export_forms.h"
 #include "hypertext/hyper_document.h"
 #include "hypertext/hyperfile.h"
-#include "shell/path_util.h"
+#include "base/path_util.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "command.h"
-#include "shell/process_state.h"
+#include "base/process_state.h"
 
 namespace {
 std::vector<FwdataCommand>& Commands() {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/dib.h"
-#include "shell/dib_win.h"
-#include "shell/gdi_handles_win.h"
+#include "base/dib.h"
+#include "win/dib_win.h"
+#include "win/gdi_handles_win.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "hyperfile_test_files.h"
-#include "shell/path_util.h"
-#include "shell/reporter.h"
+#include "base/path_util.h"
+#include "base/reporter.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "hyperfile_test_files.h"
-#include "hypertext/hyperwin_mail.h"
+#include "controls/hyperwin_mail.h"
 #include "hypertext/show_entry.h"
-#include "shell/path_util.h"
+#include "base/path_util.h"
 
 namespace {
 

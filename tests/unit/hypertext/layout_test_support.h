@@ -14,10 +14,10 @@
 #include "hypertext/hyper_document.h"
 #include "hypertext/layout_text.h"
 #include "hypertext/recording_surface.h"
-#include "shell/path_util.h"
-#include "shell/process_state.h"
-#include "shell/reporter.h"
-#include "shell/settings.h"
+#include "base/path_util.h"
+#include "base/process_state.h"
+#include "base/reporter.h"
+#include "base/settings.h"
 #include "test_support/temp_folder.h"
 
 namespace layout_test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hyperfile_test_files.h"
-#include "shell/path_util.h"
+#include "base/path_util.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "shell/memory_store.h"
-#include "shell/process_state.h"
-#include "shell/reporter.h"
-#include "shell/settings.h"
-#include "shell/settings_store.h"
+#include "base/memory_store.h"
+#include "base/process_state.h"
+#include "base/reporter.h"
+#include "base/settings.h"
+#include "base/settings_store.h"
 #include "test_support/temp_folder.h"
 
 namespace pages_test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/path_util.h"
+#include "base/path_util.h"
 
 namespace {
 

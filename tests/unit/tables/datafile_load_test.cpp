@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/memory_store.h"
-#include "shell/settings_store.h"
+#include "base/memory_store.h"
+#include "base/settings_store.h"
 #include "table_test_support.h"
 #include "tables/datafile.h"
 #include "tables/table_open.h"

@@ -13,11 +13,11 @@
 #include <system_error>
 #include <vector>
 
-#include "shell/process_state.h"
-#include "shell/program_end.h"
-#include "shell/reporter.h"
-#include "shell/settings.h"
-#include "shell/wait_cursor.h"
+#include "base/process_state.h"
+#include "base/program_end.h"
+#include "base/reporter.h"
+#include "base/settings.h"
+#include "base/wait_cursor.h"
 #include "test_support/temp_folder.h"
 
 namespace tabletest {

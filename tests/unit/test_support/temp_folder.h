@@ -10,8 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "shell/process_state.h"
-#include "shell/settings.h"
+#include "base/process_state.h"
+#include "base/settings.h"
 
 namespace test_support {
 

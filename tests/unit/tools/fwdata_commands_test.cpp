@@ -8,8 +8,8 @@
 #include <string>
 
 #include "content_fixture.h"
-#include "shell/dib.h"
-#include "shell/reporter.h"
+#include "base/dib.h"
+#include "base/reporter.h"
 #include "test_support/run_command.h"
 #include "test_support/temp_folder.h"
 

@@ -12,7 +12,7 @@
 #include "content/media_plan.h"
 #include "content_fixture.h"
 #include "hypertext/scramble.h"
-#include "shell/textures.h"
+#include "base/textures.h"
 
 namespace {
 using test_support::ReadFile;

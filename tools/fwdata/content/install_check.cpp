@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "content/source_text.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "tables/catalogue.h"
 
 namespace fs = std::filesystem;

@@ -13,7 +13,7 @@
 #include "hypertext/hyper_document.h"
 #include "hypertext/hyperfile.h"
 #include "hypertext/scramble.h"
-#include "shell/reporter.h"
+#include "base/reporter.h"
 
 namespace fs = std::filesystem;
 

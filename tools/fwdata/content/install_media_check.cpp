@@ -9,9 +9,9 @@
 #include "content/media_plan.h"
 #include "content/source_text.h"
 #include "hypertext/media_names.h"
-#include "shell/dib.h"
-#include "shell/reporter.h"
-#include "shell/textures.h"
+#include "base/dib.h"
+#include "base/reporter.h"
+#include "base/textures.h"
 
 namespace fs = std::filesystem;
 

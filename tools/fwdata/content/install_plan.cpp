@@ -13,8 +13,8 @@
 #include "content/table_text.h"
 #include "hypertext/hyperfile.h"
 #include "hypertext/scramble.h"
-#include "shell/reporter.h"
-#include "shell/settings.h"
+#include "base/reporter.h"
+#include "base/settings.h"
 #include "tables/datafile.h"
 
 namespace fs = std::filesystem;

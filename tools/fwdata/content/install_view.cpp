@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "content/source_text.h"
-#include "shell/reporter.h"
+#include "base/reporter.h"
 #include "tables/datafile.h"
 
 namespace fs = std::filesystem;

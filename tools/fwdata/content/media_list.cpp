@@ -2,7 +2,7 @@
 
 #include "content/media_plan.h"
 #include "content/source_text.h"
-#include "shell/textures.h"
+#include "base/textures.h"
 
 unsigned long NameSeed(const std::string& name) {
   unsigned long h = 2166136261u;  // FNV-1a, 32 bits

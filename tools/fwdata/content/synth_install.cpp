@@ -6,7 +6,7 @@
 #include "content/install_plan.h"
 #include "content/install_writer.h"
 #include "hypertext/scramble.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "tables/datafile_core.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,78 @@
+#include "app/shutdown_win.h"
+
+#include <windows.h>
+
+#include "base/background.h"
+#include "app/main_window_win.h"
+#include "base/process_state.h"
+#include "restart/restart_command.h"
+#include "app/settings_win.h"
+#include "app/shell_win.h"
+#include "app/splash_win.h"
+
+namespace {
+// Every way out saves the settings: the ordinary ones through the main
+// window's destroy handling, which destroying the frame runs now when it
+// has not run yet.
+void CloseWindows() {
+  // An end requested during start-up left its quit request waiting; taken
+  // now, it cannot end the message boxes of the saving below.
+  MSG quit;
+  PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  DestroySplash();
+  if (!MainWindowDestroyHandled()) {
+    // Without a main window no destroy handling will save them.
+    if (!Shell().mainWindow) SaveSettingsWithFrame(Shell().frame.window());
+    Shell().frame.DestroyWindowIfAny();
+  }
+}
+
+// Mail support is released here once it exists.
+void ReleaseMailSupport() {}
+
+// Pages still in the list (none in the ordinary course) are deleted here.
+void DeleteRemainingPages() { DeleteAllPages(); }
+
+// The synonym index, then the genus index, are deleted here.
+void DeleteNameIndexes() {}
+
+void DeleteShellDrawing() { Shell().drawing.Delete(); }
+
+// The default background texture goes with the frame it was realised for.
+void DeleteBackground() { ReleaseBackground(); }
+
+// Started with the start folder as its working folder, so that the new
+// instance finds its installation where this one did. The program does not
+// wait for it, and a failure to start it is not reported.
+void StartRestartProgram() {
+  if (!Shell().restart) return;
+  char program[MAX_PATH + 1] = {};
+  DWORD n = GetModuleFileNameA(nullptr, program, sizeof program);
+  if (n == 0 || n >= sizeof program) return;
+  char line[2 * MAX_PATH + 32];
+  if (!BuildRestartCommand(Process().programFolder, program, line, sizeof line)) return;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION process{};
+  const char* folder = Process().startFolder[0] ? Process().startFolder : nullptr;
+  if (CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
+                     &process)) {
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+}
+}  // namespace
+
+int ShutDownProgram(int exitCode) {
+  CloseWindows();
+  ReleaseMailSupport();
+  DeleteRemainingPages();
+  DeleteNameIndexes();
+  DeleteShellDrawing();
+  StartRestartProgram();
+  Shell().frame.DestroyWindowIfAny();
+  DeleteBackground();
+  return exitCode;
+}

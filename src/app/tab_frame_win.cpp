@@ -1,0 +1,359 @@
+#include "app/tab_frame_win.h"
+
+#include <windowsx.h>
+
+#include "pages/vitamins_region_prompt_win.h"
+#include "app/frame_drawing.h"
+#include "app/frame_gradient.h"
+#include "app/frame_requests.h"
+#include "win/gdi_handles_win.h"
+#include "app/main_window_win.h"
+#include "controls/prompt_state.h"
+#include "base/settings.h"
+#include "base/messages.h"
+#include "app/shell_win.h"
+#include "app/tab_frame_layout.h"
+
+namespace {
+constexpr const char* kFrameClass = "Fernwise";
+constexpr const char* kFrameTitle = "Fernwise";
+constexpr const char* kStripPromptText = "Click on tabs to change modes according to the tab labels";
+constexpr const char* kStripHelpKeyword = "Tabs";
+constexpr UINT kHelpMenuCommand = 20013;
+// The tabs' standard width is this many widths of "X".
+constexpr int kStandardWidthInX = 10;
+
+// The frame keeps its TabFrame in its extra bytes, which hold a pointer.
+TabFrame* Attached(HWND window) {
+  return reinterpret_cast<TabFrame*>(GetWindowLongPtrA(window, 0));
+}
+
+void Attach(HWND window, TabFrame* frame) {
+  SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(frame));
+}
+
+void SetSizeLimits(MINMAXINFO* info) {
+  info->ptMinTrackSize.x = kFrameMinWidth;
+  info->ptMinTrackSize.y = kFrameMinHeight;
+  info->ptMaxSize.x = info->ptMaxSize.y = 32000;
+  info->ptMaxTrackSize.x = info->ptMaxTrackSize.y = 32000;
+}
+
+int StripCaptionHeight() { return GetSystemMetrics(SM_CYCAPTION); }
+
+FrameClient ClientOf(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// The default background texture's palette goes to the front when the
+// frame becomes active, so that hypertext backgrounds keep their colours
+// on a 256-colour display.
+LRESULT RealizeBackgroundPalette(HWND window) {
+  auto palette = static_cast<HPALETTE>(TheSettings().backgroundPalette);
+  if (!palette) return 0;
+  HDC dc = GetDC(window);
+  if (!dc) return 0;
+  HPALETTE previous = SelectPalette(dc, palette, FALSE);
+  UINT changed = RealizePalette(dc);
+  if (previous) {
+    SelectPalette(dc, previous, FALSE);
+    RealizePalette(dc);
+  }
+  ReleaseDC(window, dc);
+  return changed ? 1 : 0;
+}
+
+int TextWidth(HDC dc, const char* text) {
+  SIZE size{};
+  if (!dc || !GetTextExtentPoint32A(dc, text, lstrlenA(text), &size)) return 0;
+  return size.cx;
+}
+
+// Lines include their start and exclude their end point, as LineTo draws.
+void DrawPolyline(HDC dc, HPEN pen, const FramePolyline& line) {
+  if (!pen || line.count < 2) return;
+  SelectedObject selected(dc, pen);
+  MoveToEx(dc, line.points[0].x, line.points[0].y, nullptr);
+  for (int i = 1; i < line.count; ++i) LineTo(dc, line.points[i].x, line.points[i].y);
+}
+
+void FillShape(HDC dc, HBRUSH brush, const FramePolyline& shape) {
+  if (!brush || shape.count < 3) return;
+  POINT points[FramePolyline::kMaxPoints];
+  for (int i = 0; i < shape.count; ++i) points[i] = {shape.points[i].x, shape.points[i].y};
+  SelectedObject pen(dc, GetStockObject(NULL_PEN));
+  SelectedObject fill(dc, brush);
+  Polygon(dc, points, shape.count);
+}
+
+HPEN BlackPen() { return static_cast<HPEN>(GetStockObject(BLACK_PEN)); }
+}  // namespace
+
+TabFrame::~TabFrame() { DestroyWindowIfAny(); }
+
+int TabFrame::Create(HINSTANCE instance, const int winSize[4]) {
+  instance_ = instance;
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  if (!GetClassInfoExA(instance, kFrameClass, &wc)) {
+    wc = WNDCLASSEXA{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = WindowProc;
+    // Room for the TabFrame pointer (8 bytes in the 64-bit program).
+    wc.cbWndExtra = sizeof(LONG_PTR);
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconA(instance, "IDI_FERN");
+    wc.hIconSm = static_cast<HICON>(LoadImageA(instance, "IDI_FERN", IMAGE_ICON, 16, 16, 0));
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    wc.lpszClassName = kFrameClass;
+    if (!RegisterClassExA(&wc)) return 0;
+  }
+  // A stored rectangle of (0, 0, 0, 0) (first run) gives the minimum
+  // tracking size, which the creation applies.
+  window_ = CreateWindowExA(WS_EX_APPWINDOW, kFrameClass, kFrameTitle,
+                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, winSize[0], winSize[1],
+                            winSize[2] - winSize[0], winSize[3] - winSize[1], nullptr, nullptr,
+                            instance, this);
+  if (!window_) return 0;
+  ShowWindow(window_, SW_SHOWNORMAL);
+  UpdateWindow(window_);
+  return 1;
+}
+
+HWND TabFrame::CreateMainWindow(const char* className, const char* title, DWORD style) {
+  if (!window_) return nullptr;
+  GetClientRect(window_, &client_);
+  PageArea area = PageAreaOf(ClientOf(client_), StripCaptionHeight());
+  HWND main = CreateWindowExA(0, className, title, style, area.x, area.y, area.width,
+                              area.height, window_, nullptr, instance_, nullptr);
+  if (main) LayOutPageArea();
+  return main;
+}
+
+void TabFrame::DestroyWindowIfAny() {
+  if (window_ && IsWindow(window_)) DestroyWindow(window_);
+  window_ = nullptr;
+}
+
+TabMetrics TabFrame::MeasureStrip(const char* label, int* labelWidth) const {
+  TabMetrics metrics;
+  metrics.stripHeight = StripHeight(StripCaptionHeight());
+  metrics.screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  // The frame's default font, the one its painting draws the labels in.
+  WindowDC dc(window_);
+  metrics.standardWidth = kStandardWidthInX * TextWidth(dc.Get(), "X");
+  *labelWidth = TextWidth(dc.Get(), label);
+  return metrics;
+}
+
+int TabFrame::AddTab(int id, const char* label, HBRUSH brush, HPEN lightPen, HPEN darkPen) {
+  if (!label) label = "";
+  int labelWidth = 0;
+  TabMetrics metrics = MeasureStrip(label, &labelWidth);
+  int index = tabs_.Add(id, label, labelWidth, metrics);
+  if (index < 0) return 0;
+  drawing_[index] = {brush, lightPen, darkPen};
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
+  return 1;
+}
+
+int TabFrame::FindTab(int id) const { return tabs_.Find(id); }
+
+void TabFrame::SetCurrentTab(int index) {
+  tabs_.SetCurrent(index);
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
+void TabFrame::ClearTabs() {
+  tabs_.Clear();
+  for (TabDrawing& d : drawing_) d = TabDrawing{};
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
+void TabFrame::LayOutPageArea() {
+  if (!window_) return;
+  GetClientRect(window_, &client_);
+  int caption = StripCaptionHeight();
+  strip_ = client_;
+  strip_.bottom = StripBottom(caption);
+  HWND main = GetWindow(window_, GW_CHILD);
+  if (!main) return;
+  PageArea area = PageAreaOf(ClientOf(client_), caption);
+  MoveWindow(main, area.x, area.y, area.width, area.height, TRUE);
+}
+
+void TabFrame::PaintBackground(HDC dc) const {
+  RECT client{};
+  GetClientRect(window_, &client);
+  const ShellState& shell = Shell();
+  if (!UseFrameGradient(GetDeviceCaps(dc, NUMCOLORS))) {
+    HBRUSH brush = shell.drawing.brush.Get();
+    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    return;
+  }
+  FrameGradient gradient(FromColorRef(shell.lightShade), FromColorRef(shell.darkShade),
+                         client.right - client.left);
+  for (int i = 0; i < gradient.StripeCount(); ++i) {
+    FrameGradient::Stripe stripe = gradient.Next();
+    GdiBrush brush(CreateSolidBrush(ToColorRef(stripe.colour)));
+    if (!brush) continue;
+    RECT r{client.left + stripe.left, client.top, client.left + stripe.left + stripe.width,
+           client.bottom};
+    FillRect(dc, &r, brush.Get());
+  }
+}
+
+void TabFrame::PaintPageAreaFrame(HDC dc) const {
+  const TabTable::Tab* current = tabs_.Get(tabs_.Current());
+  if (!current) return;
+  RECT client{};
+  GetClientRect(window_, &client);
+  PageAreaFrameLines lines = PageAreaFrameOf(ClientOf(client), current->geometry.bottom);
+  DrawPolyline(dc, Shell().drawing.lightPen.Get(), lines.light);
+  DrawPolyline(dc, Shell().drawing.darkPen.Get(), lines.dark);
+  DrawPolyline(dc, BlackPen(), lines.black);
+}
+
+void TabFrame::PaintTab(HDC dc, int index) const {
+  const TabTable::Tab* tab = tabs_.Get(index);
+  if (!tab) return;
+  const TabDrawing& drawing = drawing_[index];
+  TabShapeLines lines = TabShapeOf(tab->geometry, index == tabs_.Current());
+  FillShape(dc, drawing.brush, lines.fill);
+  DrawPolyline(dc, drawing.lightPen, lines.light);
+  DrawPolyline(dc, drawing.darkPen, lines.dark);
+  DrawPolyline(dc, BlackPen(), lines.black);
+  SetBkMode(dc, TRANSPARENT);
+  TextOutA(dc, tab->geometry.labelX, tab->geometry.labelY, tab->label, lstrlenA(tab->label));
+}
+
+void TabFrame::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window_, &ps);
+  if (!dc) return;
+  PaintBackground(dc);
+  PaintPageAreaFrame(dc);
+  for (int i = 0; i < tabs_.Count(); ++i) PaintTab(dc, i);
+  EndPaint(window_, &ps);
+}
+
+void TabFrame::OnLeftButtonUp(int x, int y) {
+  int index = tabs_.At(x, y);
+  if (index < 0 || index == tabs_.Current()) return;
+  tabs_.SetCurrent(index);
+  if (HWND main = Shell().mainWindow)
+    SendMessageA(main, PM_SETMODE, static_cast<WPARAM>(tabs_.Get(index)->id), index);
+  if (window_) InvalidateRect(window_, &strip_, FALSE);
+}
+
+void TabFrame::OnRightButtonUp() {
+  HMENU menu = CreatePopupMenu();
+  if (!menu) return;
+  AppendMenuA(menu, MF_STRING, kHelpMenuCommand, "&Help");
+  POINT at{0, 0};
+  GetCursorPos(&at);
+  UINT chosen = 0;
+  {
+    PromptsHeldBack whileOpen;
+    chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
+  }
+  DestroyMenu(menu);
+  if (chosen == kHelpMenuCommand) OpenShellHelp(kStripHelpKeyword);
+}
+
+void TabFrame::RunStripPrompt(UINT message) {
+  if (!window_) return;
+  const Settings& settings = TheSettings();
+  RegionPrompt(window_, kStripPromptText, strip_, message, settings.NewUserPrompt,
+               settings.NewUserDelay);
+}
+
+void TabFrame::OnTick() { RunStripPrompt(WM_TIMER); }
+
+void TabFrame::OnDisplayChange(WPARAM wParam, LPARAM lParam) {
+  MoveWindow(window_, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), TRUE);
+  LayOutPageArea();
+  if (Shell().mainWindow) PostMessageA(Shell().mainWindow, WM_DISPLAYCHANGE, wParam, lParam);
+}
+
+LRESULT TabFrame::OnTabQuery(WPARAM index, LPARAM field) const {
+  return TabFieldOf(tabs_, static_cast<int>(index), static_cast<int>(field));
+}
+
+LRESULT CALLBACK TabFrame::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCCREATE:
+      Attach(window, nullptr);
+      break;
+    case WM_CREATE: {
+      auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+      auto* frame = static_cast<TabFrame*>(create->lpCreateParams);
+      Attach(window, frame);
+      if (frame) frame->window_ = window;
+      return 0;
+    }
+    case WM_GETMINMAXINFO:  // arrives before the creation message
+      SetSizeLimits(reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    default:
+      break;
+  }
+  TabFrame* frame = Attached(window);
+  if (!frame) return DefWindowProcA(window, message, wParam, lParam);
+  return frame->Handle(message, wParam, lParam);
+}
+
+LRESULT TabFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCDESTROY:
+      // The last message: the main window has had its destroy handling
+      // (which needs the frame's rectangle) and has asked the loop to end
+      // with 0. Asking here, not on WM_DESTROY, keeps a quit request from
+      // ending the message boxes of that saving before they are read.
+      if (!MainWindowDestroyHandled()) PostQuitMessage(1);
+      Attach(window_, nullptr);
+      window_ = nullptr;
+      return 0;
+    case WM_SIZE:
+      InvalidateRect(window_, nullptr, FALSE);
+      LayOutPageArea();
+      return 0;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // painting covers the whole client area
+    case WM_LBUTTONDOWN:
+      RunStripPrompt(message);
+      return 0;
+    case WM_LBUTTONUP:
+      OnLeftButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_RBUTTONUP:
+      OnRightButtonUp();
+      return 0;
+    case WM_GETICON:
+      return static_cast<LRESULT>(
+          GetClassLongPtrA(window_, wParam == ICON_SMALL ? GCLP_HICONSM : GCLP_HICON));
+    case WM_DISPLAYCHANGE:
+      OnDisplayChange(wParam, lParam);
+      return 0;
+    case WM_ACTIVATEAPP:
+      SetPromptsAllowed(wParam != FALSE);
+      break;
+    case WM_QUERYNEWPALETTE:
+      return RealizeBackgroundPalette(window_);
+    case WM_PALETTECHANGED:
+      if (Shell().mainWindow) SendMessageA(Shell().mainWindow, message, wParam, lParam);
+      return 0;
+    default:
+      break;
+  }
+  if (message == FM_CLOSE) {
+    DestroyWindow(window_);
+    return 0;
+  }
+  if (message == FM_TABFIELD) return OnTabQuery(wParam, lParam);
+  return DefWindowProcA(window_, message, wParam, lParam);
+}

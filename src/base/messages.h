@@ -1,0 +1,85 @@
+// The program's message numbers: the private requests between the pages,
+// the hypertext windows, the tab strip and the shell (window messages
+// numbered from the platform's first user message), the shell's command
+// ids, tab ids and fixed window ids.
+// The requests are written out against kWmUser so that portable code can
+// name them; page_win.cpp checks that kWmUser is the platform's WM_USER. A
+// request the main window does not answer itself reaches the active page
+// unchanged.
+#pragma once
+
+inline constexpr unsigned kWmUser = 0x0400;
+
+// first: a hyperword's type letter or 0; second: the name to go to.
+inline constexpr unsigned PM_GOTONAME = kWmUser + 10;
+// To a page: first -1 (also press the mode's button) or 0, second the mode's
+// button id. To the main window: a tab id 2000 ... 2005 and the page index
+// or -1, or a shell command id 1001 ... 1011 and 0.
+inline constexpr unsigned PM_SETMODE = kWmUser + 11;
+// Repaint the page's hypertext window.
+inline constexpr unsigned PM_REFRESHTEXT = kWmUser + 12;
+// Show the entry of the current list's selection (posted by the page itself).
+inline constexpr unsigned PM_SHOWSELECTION = kWmUser + 15;
+// To a hypertext window: second, a name or none, chooses its background.
+inline constexpr unsigned HW_SETBACKGROUND = kWmUser + 16;
+// Answered with the page's current list window.
+inline constexpr unsigned PM_GETLIST = kWmUser + 17;
+// second: a rectangle the page fills with its list pane.
+inline constexpr unsigned PM_GETLISTRECT = kWmUser + 18;
+// Repaint the hypertext window and the page.
+inline constexpr unsigned PM_REPAINT = kWmUser + 19;
+// To a hypertext window: forget the search terms to highlight.
+inline constexpr unsigned HW_CLEARHIGHLIGHTS = kWmUser + 20;
+// first 0; second -1 when the search state must not be saved, else 0.
+inline constexpr unsigned PM_RUNSEARCH = kWmUser + 21;
+// To a hypertext window: first a count, second an array of that many terms.
+inline constexpr unsigned HW_SETHIGHLIGHTS = kWmUser + 22;
+// first: printer device context; second: picture rectangle or none.
+inline constexpr unsigned PM_PRINT = kWmUser + 24;
+// Run the nutrient calculation again.
+inline constexpr unsigned PM_RECALCULATE = kWmUser + 25;
+// Answered with the page's list caption text.
+inline constexpr unsigned PM_GETCAPTION = kWmUser + 26;
+// first 1 to ask only (non-zero answer: the page can), 0 to do it; second
+// the word.
+inline constexpr unsigned PM_SHOWABSTRACT = kWmUser + 27;
+inline constexpr unsigned PM_PRODUCTSCONTAINING = kWmUser + 28;
+// second: the text to show in the hypertext window.
+inline constexpr unsigned PM_SHOWTEXT = kWmUser + 29;
+// To the frame window: destroy it, which ends the program.
+inline constexpr unsigned FM_CLOSE = kWmUser + 30;
+// second: the subject; the page mails its shown entry or text.
+inline constexpr unsigned PM_MAILTEXT = kWmUser + 31;
+// Answered with the annotation editor window.
+inline constexpr unsigned PM_GETANNOTATIONEDIT = kWmUser + 32;
+// first: item data; second: the product name to add to the calculator.
+inline constexpr unsigned PM_ADDPRODUCT = kWmUser + 33;
+
+// Shell command ids sent with PM_SETMODE (the button bar's commands).
+inline constexpr unsigned kCommandCopy = 1001;
+inline constexpr unsigned kCommandPrint = 1003;
+inline constexpr unsigned kCommandOptions = 1004;
+inline constexpr unsigned kCommandMovie = 1005;
+inline constexpr unsigned kCommandWeb = 1006;
+inline constexpr unsigned kCommandAbout = 1007;
+inline constexpr unsigned kCommandBibliography = 1008;
+inline constexpr unsigned kCommandMail = 1009;
+inline constexpr unsigned kCommandHelp = 1010;
+inline constexpr unsigned kCommandExit = 1011;
+
+// Control id of the annotation edit window that all pages share.
+inline constexpr int kAnnotationEditId = 13;
+// Id of the main window's hover-prompt timer and its period.
+inline constexpr unsigned kMainTimerId = 1;
+inline constexpr unsigned kMainTimerMs = 100;
+
+// Tab ids, fixed per page kind: without the product pages the tabs are
+// 2000, 2002, 2003 and 2005 while the page indexes run 0 to 3.
+inline constexpr int kTabHerbs = 2000;
+inline constexpr int kTabProducts = 2001;
+inline constexpr int kTabComponents = 2002;
+inline constexpr int kTabSearch = 2003;
+inline constexpr int kTabNutribead = 2004;
+inline constexpr int kTabDictionary = 2005;
+inline constexpr int kFirstTabId = kTabHerbs;
+inline constexpr int kLastTabId = kTabDictionary;

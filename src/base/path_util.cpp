@@ -1,0 +1,80 @@
+#include "base/path_util.h"
+
+#include <cctype>
+#include <cstring>
+#include <sys/stat.h>
+
+#ifdef _WIN32
+#include <direct.h>
+#define getcwd _getcwd
+#else
+#include <unistd.h>
+#endif
+
+int CopyText(char* dst, std::size_t size, const char* src) {
+  if (!dst || size == 0) return 0;
+  if (!src) src = "";
+  std::size_t n = std::strlen(src);
+  int fit = n < size;
+  if (!fit) n = size - 1;
+  std::memcpy(dst, src, n);
+  dst[n] = 0;
+  return fit;
+}
+
+int AppendText(char* dst, std::size_t size, const char* src) {
+  if (!dst || size == 0) return 0;
+  std::size_t used = strnlen(dst, size);
+  if (used >= size) {
+    dst[size - 1] = 0;
+    return 0;
+  }
+  return CopyText(dst + used, size - used, src);
+}
+
+void LowerInPlace(char* text) {
+  for (; text && *text; ++text)
+    *text = static_cast<char>(std::tolower(static_cast<unsigned char>(*text)));
+}
+
+int CompareNoCase(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    int ca = std::tolower(static_cast<unsigned char>(*a));
+    int cb = std::tolower(static_cast<unsigned char>(*b));
+    if (ca != cb) return ca - cb;
+    if (!ca) return 0;
+  }
+}
+
+void CurrentFolder(char* out, std::size_t size) {
+  if (!out || size == 0) return;
+  out[0] = 0;
+  if (!getcwd(out, static_cast<int>(size))) {
+    out[0] = 0;
+    return;
+  }
+#ifndef _WIN32
+  for (char* p = out; *p; ++p)
+    if (*p == '/') *p = '\\';
+#endif
+  std::size_t n = std::strlen(out);
+  if (n > 1 && out[n - 1] == '\\') out[n - 1] = 0;
+}
+
+void HostPath(const char* path, char* out, std::size_t size) {
+  CopyText(out, size, path);
+#ifndef _WIN32
+  for (char* p = out; *p; ++p)
+    if (*p == '\\') *p = '/';
+#endif
+}
+
+int PathExists(const char* path) {
+  char host[1024];
+  HostPath(path, host, sizeof host);
+  std::size_t n = std::strlen(host);
+  // stat refuses a trailing separator on some systems.
+  while (n > 1 && (host[n - 1] == '/' || host[n - 1] == '\\')) host[--n] = 0;
+  struct stat st;
+  return stat(host, &st) == 0 ? 1 : 0;
+}

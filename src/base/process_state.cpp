@@ -1,0 +1,19 @@
+#include "base/process_state.h"
+
+#include <cctype>
+#include <cstring>
+
+ProcessState& Process() {
+  static ProcessState state;
+  return state;
+}
+
+void ParseSwitches(char* commandLine) {
+  if (!commandLine) return;
+  for (char* p = commandLine; *p; ++p)
+    *p = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+  ProcessState& ps = Process();
+  if (std::strstr(commandLine, "/r") || std::strstr(commandLine, "/sr")) ps.colourReset = 1;
+  if (std::strstr(commandLine, "/s") || std::strstr(commandLine, "/rs")) ps.silent = 1;
+  if (std::strstr(commandLine, "/debug")) ps.debug = 1;
+}

@@ -1,0 +1,5 @@
+#include "tables/quiet_file_errors.h"
+
+QuietFileErrors::QuietFileErrors() {}
+
+QuietFileErrors::~QuietFileErrors() {}

@@ -1,0 +1,91 @@
+#include "base/pane_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PaneBasis Basis(int right, int bottom, int u, int buttonRow = 0, int width = 0) {
+  PaneBasis b;
+  b.client = {0, 0, right, bottom};
+  b.u = u;
+  b.hasButtonRow = buttonRow;
+  b.buttonRowWidth = width;
+  b.buttonRowTop = u / 2;
+  b.buttonRowBottom = u / 2 + 3 * u;
+  return b;
+}
+
+TEST(PaneGeometry, EveryRectangleOfTheTable) {
+  // u = 19 makes 3u/2 = 28 (truncated), so a rounding slip shows.
+  const PaneBasis b = Basis(800, 560, 19);
+  const PaneSet s = ComputePanes(b, {320, 280, 427});
+  EXPECT_EQ(s.picture, (PaneRect{19, 38, 320, 261}));
+  EXPECT_EQ(s.caption, (PaneRect{19, 280, 320, 308}));
+  EXPECT_EQ(s.list, (PaneRect{19, 327, 320, 503}));
+  EXPECT_EQ(s.hypertext, (PaneRect{339, 38, 781, 427}));
+  EXPECT_EQ(s.annotation, (PaneRect{339, 446, 781, 503}));
+  EXPECT_EQ(s.verticalBar, (PaneRect{320, 0, 339, 560}));
+  EXPECT_EQ(s.upperLeftBar, (PaneRect{0, 261, 339, 280}));
+  EXPECT_EQ(s.lowerLeftBar, (PaneRect{0, 308, 339, 327}));
+  EXPECT_EQ(s.rightBar, (PaneRect{339, 427, 781, 446}));
+}
+
+TEST(PaneGeometry, ClientOffsetMovesEveryEdgeThatDependsOnIt) {
+  PaneBasis b = Basis(800, 560, 20);
+  b.client = {10, 30, 810, 590};
+  const PaneSet s = ComputePanes(b, {330, 300, 450});
+  EXPECT_EQ(s.picture.left, 30);
+  EXPECT_EQ(s.picture.top, 70);
+  EXPECT_EQ(s.hypertext.top, 70);
+  EXPECT_EQ(s.hypertext.right, 790);
+  EXPECT_EQ(s.list.bottom, 530);
+  EXPECT_EQ(s.verticalBar.top, 30);
+  EXPECT_EQ(s.verticalBar.bottom, 590);
+  EXPECT_EQ(s.upperLeftBar.left, 10);
+}
+
+TEST(PaneGeometry, ButtonRowLowersTheRightPanesAndIsCentred) {
+  const PaneBasis without = Basis(800, 560, 20);
+  const PaneBasis with = Basis(800, 560, 20, 1, 101);
+  EXPECT_EQ(RightPaneTop(without), 40);
+  EXPECT_EQ(RightPaneTop(with), 80);
+  const PaneSet s = ComputePanes(with, {320, 280, 400});
+  EXPECT_EQ(s.hypertext.top, 80);
+  // Hypertext pane 340 ... 780: centre 560; width 101 gives 560 - 50.
+  EXPECT_EQ(s.buttonRow, (PaneRect{510, 10, 611, 70}));
+}
+
+TEST(PaneGeometry, ButtonRowCentreTruncatesTowardZero) {
+  // An odd pane width: centre = 3 + 7 / 2 = 6.
+  EXPECT_EQ(CentredButtonRow({3, 0, 10, 5}, 4, 1, 2), (PaneRect{4, 1, 8, 2}));
+  // A pane pushed left of the window: (-9 - -20) / 2 = 5, centre -15;
+  // width 3 gives -15 - 1.
+  EXPECT_EQ(CentredButtonRow({-20, 0, -9, 5}, 3, 0, 1), (PaneRect{-16, 0, -13, 1}));
+}
+
+TEST(PaneGeometry, BarsAbutTheirPanes) {
+  const PaneBasis b = Basis(1024, 700, 18);
+  for (SplitPositions p : {SplitPositions{200, 300, 500}, SplitPositions{700, 120, 90}}) {
+    const PaneSet s = ComputePanes(b, p);
+    EXPECT_EQ(s.verticalBar.left, s.list.right);
+    EXPECT_EQ(s.verticalBar.right, s.hypertext.left);
+    EXPECT_EQ(s.upperLeftBar.top, s.picture.bottom);
+    EXPECT_EQ(s.upperLeftBar.bottom, s.caption.top);
+    EXPECT_EQ(s.lowerLeftBar.top, s.caption.bottom);
+    EXPECT_EQ(s.lowerLeftBar.bottom, s.list.top);
+    EXPECT_EQ(s.rightBar.top, s.hypertext.bottom);
+    EXPECT_EQ(s.rightBar.bottom, s.annotation.top);
+  }
+}
+
+TEST(PaneRect, ContainsKeepsRightAndBottomOutside) {
+  const PaneRect r{10, 20, 30, 40};
+  EXPECT_TRUE(r.Contains(10, 20));
+  EXPECT_TRUE(r.Contains(29, 39));
+  EXPECT_FALSE(r.Contains(30, 25));
+  EXPECT_FALSE(r.Contains(15, 40));
+  EXPECT_FALSE(r.Contains(9, 25));
+  EXPECT_FALSE(PaneRect{}.Contains(0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// Where prompt windows open: below the cursor, above it near the bottom of
+// the screen, at a given point, and always on the screen.
+#include <gtest/gtest.h>
+
+#include "controls/prompt_placement.h"
+
+namespace {
+
+constexpr PromptScreen kScreen{1280, 1024, 32};
+
+struct PlaceCase {
+  const char* name;
+  PromptPoint mouse;
+  int hasPoint;
+  PromptPoint point;
+  int textWidth;
+  int textHeight;
+  PromptBox expected;
+};
+
+class PlacePromptTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlacePromptTest, OpensWhereTheRulesSay) {
+  const PlaceCase& c = GetParam();
+  PromptBox b = PlacePrompt(c.mouse, c.hasPoint ? &c.point : nullptr, c.textWidth, c.textHeight,
+                            kScreen);
+  EXPECT_EQ(b.x, c.expected.x);
+  EXPECT_EQ(b.y, c.expected.y);
+  EXPECT_EQ(b.width, c.expected.width);
+  EXPECT_EQ(b.height, c.expected.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlacePromptTest,
+    ::testing::Values(
+        // One cursor height below the mouse, moved 2 right and 2 up; the
+        // window is the text plus a one-pixel border.
+        PlaceCase{"BelowTheCursor", {100, 200}, 0, {}, 120, 16, {102, 230, 122, 18}},
+        // Near the bottom: above the mouse, clear of the cursor by half its
+        // height (y = 1000 + 32 - 2 - (16 + 48)).
+        PlaceCase{"AboveNearTheBottom", {100, 1000}, 0, {}, 120, 16, {102, 966, 122, 18}},
+        // A bottom exactly at the screen's edge still fits below.
+        PlaceCase{"BottomOnTheEdge", {100, 978}, 0, {}, 120, 16, {102, 1008, 122, 18}},
+        // Left of the screen: held at 0.
+        PlaceCase{"HeldAtTheLeftEdge", {-50, 200}, 0, {}, 120, 16, {0, 230, 122, 18}},
+        // At the far right the text would be cut off: moved left to fit.
+        PlaceCase{"HeldAtTheRightEdge", {1250, 200}, 0, {}, 120, 16, {1160, 230, 122, 18}},
+        // A tall text above the mouse would leave the top: held at 0.
+        PlaceCase{"HeldAtTheTop", {100, 990}, 0, {}, 400, 1000, {102, 0, 402, 1002}},
+        // At a point: 2 right and 2 up of it.
+        PlaceCase{"AtThePoint", {0, 0}, 1, {300, 400}, 120, 16, {302, 398, 122, 18}},
+        // At a point near the right edge: moved left to fit, above the point.
+        PlaceCase{"PointNearTheRight", {0, 0}, 1, {1200, 400}, 120, 16, {1160, 384, 122, 18}},
+        // At a point near the bottom: raised to fit.
+        PlaceCase{"PointNearTheBottom", {0, 0}, 1, {300, 1020}, 120, 16, {302, 1008, 122, 18}},
+        // The mouse position does not matter when a point is given.
+        PlaceCase{"PointIgnoresTheMouse", {5, 5}, 1, {10, 10}, 20, 10, {12, 8, 22, 12}},
+        // A negative measurement gives an empty text box, never a negative one.
+        PlaceCase{"NegativeMeasureIsEmpty", {10, 10}, 0, {}, -5, -5, {12, 40, 2, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PromptWrapWidthTest, IsAThirdOfTheScreen) {
+  EXPECT_EQ(PromptWrapWidth(1280), 426);
+  EXPECT_EQ(PromptWrapWidth(640), 213);
+  EXPECT_EQ(PromptWrapWidth(0), 0);
+  EXPECT_EQ(PromptWrapWidth(-3), 0);
+}
+
+TEST(PlacePromptTest, ATextWiderThanTheScreenStartsAtItsLeftEdge) {
+  PromptBox b = PlacePrompt({600, 100}, nullptr, 2000, 16, kScreen);
+  EXPECT_EQ(b.x, 0);
+  EXPECT_EQ(b.width, 2002);
+}
+
+}  // namespace
