@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int y = Next16(p, end);
     if (!drag.Dragging()) {
       if (drag.Begin(layout, x, y)) {
-        const PaneRect c = ConfinementRect(layout, drag.Mode(), x, y);
+        const Rect c = ConfinementRect(layout, drag.Mode(), x, y);
         Check(c.right > c.left && c.bottom > c.top);
       }
     } else {

@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 namespace {
-FramePolyline Line(std::initializer_list<FramePoint> points) {
+FramePolyline Line(std::initializer_list<Point> points) {
   FramePolyline line;
-  for (const FramePoint& p : points) {
+  for (const Point& p : points) {
     if (line.count >= FramePolyline::kMaxPoints) break;
     line.points[line.count++] = p;
   }
@@ -13,7 +13,7 @@ FramePolyline Line(std::initializer_list<FramePoint> points) {
 }
 }  // namespace
 
-PageAreaFrameLines PageAreaFrameOf(const FrameClient& client, int c) {
+PageAreaFrameLines PageAreaFrameOf(const Rect& client, int c) {
   const int l = client.left, r = client.right, b = client.bottom;
   PageAreaFrameLines lines;
   lines.light = Line({{l, b}, {l, c}, {r, c}});

@@ -4,18 +4,15 @@
 // the others, over the frame line below it, so that it joins the page area.
 #pragma once
 
+#include "base/geometry.h"
+
 #include "app/tab_layout.h"
 #include "app/tab_frame_layout.h"
-
-struct FramePoint {
-  int x = 0, y = 0;
-  friend bool operator==(const FramePoint&, const FramePoint&) = default;
-};
 
 struct FramePolyline {
   static constexpr int kMaxPoints = 6;
   int count = 0;
-  FramePoint points[kMaxPoints];
+  Point points[kMaxPoints];
 };
 
 // The bevel round the page area, from the current tab's bottom c down to
@@ -26,7 +23,7 @@ struct PageAreaFrameLines {
   FramePolyline dark;
   FramePolyline black;
 };
-PageAreaFrameLines PageAreaFrameOf(const FrameClient& client, int currentTabBottom);
+PageAreaFrameLines PageAreaFrameOf(const Rect& client, int currentTabBottom);
 
 // One tab: the filled shape (no outline) in the page's brush, its light
 // edge up the left and along the top, its dark edge down the right, and a

@@ -4,14 +4,13 @@ int StripHeight(int captionHeight) { return captionHeight * 3 / 2; }
 
 int StripBottom(int captionHeight) { return StripHeight(captionHeight) + 2; }
 
-PageArea PageAreaOf(const FrameClient& client, int captionHeight) {
+Rect PageAreaOf(const Rect& client, int captionHeight) {
   int s = StripHeight(captionHeight);
-  PageArea area;
-  area.x = client.left + 2;
-  area.y = s + 2;
-  area.width = (client.right - client.left) - 5;
-  area.height = (client.bottom - client.top) - (s + 7);
-  if (area.width < 0) area.width = 0;
-  if (area.height < 0) area.height = 0;
-  return area;
+  int width = client.Width() - 5;
+  int height = client.Height() - (s + 7);
+  if (width < 0) width = 0;
+  if (height < 0) height = 0;
+  const int left = client.left + 2;
+  const int top = s + 2;
+  return {left, top, left + width, top + height};
 }

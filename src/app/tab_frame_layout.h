@@ -2,13 +2,8 @@
 // rectangle. Kept apart from the window code so that it can be tested.
 #pragma once
 
-struct FrameClient {
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
+#include "base/geometry.h"
 
-struct PageArea {
-  int x = 0, y = 0, width = 0, height = 0;
-};
 
 // Height of the tab strip for the system caption height: one and a half
 // captions (integer).
@@ -19,7 +14,7 @@ int StripHeight(int captionHeight);
 // which leaves room for the frame's bevelled border. A client rectangle too
 // small for the insets (a minimised frame) gives a width or height of 0,
 // never a negative one.
-PageArea PageAreaOf(const FrameClient& client, int captionHeight);
+Rect PageAreaOf(const Rect& client, int captionHeight);
 
 // Bottom of the strip rectangle, the area of the tab strip's help prompt.
 int StripBottom(int captionHeight);

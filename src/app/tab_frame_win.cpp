@@ -41,7 +41,7 @@ void SetSizeLimits(MINMAXINFO* info) {
 
 int StripCaptionHeight() { return GetSystemMetrics(SM_CYCAPTION); }
 
-FrameClient ClientOf(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+Rect ClientOf(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // The default background texture's palette goes to the front when the
 // frame becomes active, so that hypertext backgrounds keep their colours
@@ -123,9 +123,9 @@ int TabFrame::Create(HINSTANCE instance, const int winSize[4]) {
 HWND TabFrame::CreateMainWindow(const char* className, const char* title, DWORD style) {
   if (!window_) return nullptr;
   GetClientRect(window_, &client_);
-  PageArea area = PageAreaOf(ClientOf(client_), StripCaptionHeight());
-  HWND main = CreateWindowExA(0, className, title, style, area.x, area.y, area.width,
-                              area.height, window_, nullptr, instance_, nullptr);
+  Rect area = PageAreaOf(ClientOf(client_), StripCaptionHeight());
+  HWND main = CreateWindowExA(0, className, title, style, area.left, area.top, area.Width(),
+                              area.Height(), window_, nullptr, instance_, nullptr);
   if (main) LayOutPageArea();
   return main;
 }
@@ -178,8 +178,8 @@ void TabFrame::LayOutPageArea() {
   strip_.bottom = StripBottom(caption);
   HWND main = GetWindow(window_, GW_CHILD);
   if (!main) return;
-  PageArea area = PageAreaOf(ClientOf(client_), caption);
-  MoveWindow(main, area.x, area.y, area.width, area.height, TRUE);
+  Rect area = PageAreaOf(ClientOf(client_), caption);
+  MoveWindow(main, area.left, area.top, area.Width(), area.Height(), TRUE);
 }
 
 void TabFrame::PaintBackground(HDC dc) const {

@@ -1,17 +1,17 @@
 #include "controls/button_bar_layout.h"
 
-BarRect ButtonBarRect(int side, int clientWidth, int clientHeight) {
+Rect ButtonBarRect(int side, int clientWidth, int clientHeight) {
   const int t = kButtonBarThickness;
   switch (static_cast<BarSide>(side)) {
     case BarSide::kLeft:
       return {0, 0, t, clientHeight};
     case BarSide::kRight:
-      return {clientWidth - t, 0, t, clientHeight};
+      return {clientWidth - t, 0, clientWidth, clientHeight};
     case BarSide::kTop:
       return {0, 0, clientWidth, t};
     case BarSide::kBottom:
     default:
-      return {0, clientHeight - t, clientWidth, t};
+      return {0, clientHeight - t, clientWidth, clientHeight};
   }
 }
 
@@ -31,11 +31,11 @@ void LayOutBarButtons(PictureButtonTable* table, int barHeight) {
   }
 }
 
-GlyphOrigin BarGlyphOrigin(const PictureButton& b, int pressed) {
+Point BarGlyphOrigin(const PictureButton& b, int pressed) {
   const int shift = pressed ? 1 : 0;
   return {b.left + (b.right - b.left) / 2 - 8 + shift, b.top + (b.bottom - b.top) / 2 - 8 + shift};
 }
 
-GlyphOrigin BarHintOrigin(int clientWidth, int clientHeight, int textWidth, int textHeight) {
+Point BarHintOrigin(int clientWidth, int clientHeight, int textWidth, int textHeight) {
   return {clientWidth - textWidth - 10, clientHeight / 2 - textHeight / 2};
 }

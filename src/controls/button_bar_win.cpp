@@ -54,14 +54,14 @@ int ButtonBar::Layout(HWND parent, int side, int repaint) {
   if (!classRegistered_) return 0;
   RECT client{};
   GetClientRect(parent, &client);
-  BarRect r = ButtonBarRect(side, client.right - client.left, client.bottom - client.top);
+  Rect r = ButtonBarRect(side, client.right - client.left, client.bottom - client.top);
   if (!window_) {
     parent_ = parent;
-    CreateWindowExA(0, kBarClass, kBarTitle, WS_CHILD, r.x, r.y, r.width, r.height, parent,
+    CreateWindowExA(0, kBarClass, kBarTitle, WS_CHILD, r.left, r.top, r.Width(), r.Height(), parent,
                     nullptr, instance, this);
     if (!window_) return 0;
   } else {
-    MoveWindow(window_, r.x, r.y, r.width, r.height, TRUE);
+    MoveWindow(window_, r.left, r.top, r.Width(), r.Height(), TRUE);
   }
   if (repaint) InvalidateRect(window_, nullptr, TRUE);
   ShowWindow(window_, SW_SHOW);
@@ -129,7 +129,7 @@ void ButtonBar::OnEraseBackground(HDC dc) {
   // Without the shell's objects (they could not be made) the bar is drawn
   // in the system's button face.
   if (!drawing.brush) drawing.brush = GetSysColorBrush(COLOR_BTNFACE);
-  DrawPaneFrame(dc, drawing, ToPaneRect(client), 1);
+  DrawPaneFrame(dc, drawing, FromWinRect(client), 1);
 }
 
 void ButtonBar::OnPaint() {
@@ -144,7 +144,7 @@ void ButtonBar::OnPaint() {
   SIZE text{0, 0};
   const int length = lstrlenA(kHint);
   GetTextExtentPoint32A(dc, kHint, length, &text);
-  GlyphOrigin at = BarHintOrigin(client.right, client.bottom, text.cx, text.cy);
+  Point at = BarHintOrigin(client.right, client.bottom, text.cx, text.cy);
   SetBkMode(dc, TRANSPARENT);
   TextOutA(dc, at.x, at.y, kHint, length);
   EndPaint(window_, &ps);

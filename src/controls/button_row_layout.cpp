@@ -11,10 +11,10 @@ int ButtonRowWidth(int height, int count) {
 
 int RowButtonWidth(int clientHeight) { return clientHeight > 0 ? clientHeight * 12 / 10 : 0; }
 
-BarRect ButtonRowRect(int centreX, int centreY, int count, int captionHeight) {
+Rect ButtonRowRect(int centreX, int centreY, int count, int captionHeight) {
   const int h = ButtonRowHeight(captionHeight);
   const int w = ButtonRowWidth(h, count);
-  return {centreX - w / 2, centreY - h / 2, w, h};
+  return {centreX - w / 2, centreY - h / 2, centreX - w / 2 + w, centreY - h / 2 + h};
 }
 
 void LayOutRowButtons(PictureButtonTable* table, int clientHeight) {
@@ -29,7 +29,7 @@ void LayOutRowButtons(PictureButtonTable* table, int clientHeight) {
   }
 }
 
-GlyphOrigin RowGlyphOrigin(const PictureButton& b, int pressed) {
+Point RowGlyphOrigin(const PictureButton& b, int pressed) {
   const int shift = pressed ? 1 : 0;
   return {b.left + (b.right - b.left) / 2 - b.glyphWidth / 2 + shift,
           b.top + (b.bottom - b.top) / 2 - b.glyphHeight / 2 + shift};

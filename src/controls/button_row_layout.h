@@ -15,11 +15,11 @@ int RowButtonWidth(int clientHeight);
 
 // The row window's rectangle, centred on (centreX, centreY), for count
 // buttons and the caption height.
-BarRect ButtonRowRect(int centreX, int centreY, int count, int captionHeight);
+Rect ButtonRowRect(int centreX, int centreY, int count, int captionHeight);
 
 // Button i spans x from i x w to (i + 1) x w and the full height.
 void LayOutRowButtons(PictureButtonTable* table, int clientHeight);
 
 // Where a row button's glyph goes: the glyph (its own size) centred, one
 // pixel right and down while pressed.
-GlyphOrigin RowGlyphOrigin(const PictureButton& button, int pressed);
+Point RowGlyphOrigin(const PictureButton& button, int pressed);

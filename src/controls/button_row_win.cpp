@@ -70,9 +70,9 @@ HWND ButtonRow::Create(HWND parent, int centreX, int centreY) {
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
   if (!RegisterRowClass(instance, ButtonRowWindow::Procedure)) return nullptr;
   RegisterPromptClass(instance);
-  BarRect r = ButtonRowRect(centreX, centreY, buttons_.Count(), GetSystemMetrics(SM_CYCAPTION));
+  Rect r = ButtonRowRect(centreX, centreY, buttons_.Count(), GetSystemMetrics(SM_CYCAPTION));
   parent_ = parent;
-  CreateWindowExA(0, kRowClass, kRowTitle, WS_CHILD, r.x, r.y, r.width, r.height, parent, nullptr,
+  CreateWindowExA(0, kRowClass, kRowTitle, WS_CHILD, r.left, r.top, r.Width(), r.Height(), parent, nullptr,
                   instance, this);
   return window_;
 }

@@ -1,12 +1,12 @@
 #include "controls/hyperwin_hit.h"
 
-DocumentPoint ToDocument(int clientX, int clientY, int scrollPosition, int lineHeight) {
+Point ToDocument(int clientX, int clientY, int scrollPosition, int lineHeight) {
   long long y = static_cast<long long>(clientY) + static_cast<long long>(scrollPosition) * lineHeight;
   // Positions and line heights are small; a damaged scroll position must not
   // wrap around into a box.
   if (y > 0x3FFFFFFF) y = 0x3FFFFFFF;
   if (y < -0x3FFFFFFF) y = -0x3FFFFFFF;
-  return DocumentPoint{clientX, static_cast<int>(y)};
+  return Point{clientX, static_cast<int>(y)};
 }
 
 int HitKindAccepts(HitKind kind, char type) {
@@ -18,7 +18,7 @@ int HitKindAccepts(HitKind kind, char type) {
   return 0;
 }
 
-int HitHyperWord(const HyperDocument& document, DocumentPoint point, HitKind kind) {
+int HitHyperWord(const HyperDocument& document, Point point, HitKind kind) {
   if (!document.hyperWords) return -1;
   int count = document.hyperWordCount;
   if (count > kMaxHyperWords) count = kMaxHyperWords;

@@ -3,15 +3,12 @@
 // moved down by the lines scrolled away first.
 #pragma once
 
+#include "base/geometry.h"
+
 #include "hypertext/hyper_document.h"
 
-struct DocumentPoint {
-  int x = 0;
-  int y = 0;
-};
-
 // Client y plus scroll position x line height.
-DocumentPoint ToDocument(int clientX, int clientY, int scrollPosition, int lineHeight);
+Point ToDocument(int clientX, int clientY, int scrollPosition, int lineHeight);
 
 // Which hyperwords a test looks at.
 enum class HitKind {
@@ -24,7 +21,7 @@ int HitKindAccepts(HitKind kind, char type);
 
 // The index of the first recorded hyperword of the kind whose box holds the
 // point (left and top inclusive, right and bottom exclusive); -1 for none.
-int HitHyperWord(const HyperDocument& document, DocumentPoint point, HitKind kind);
+int HitHyperWord(const HyperDocument& document, Point point, HitKind kind);
 
 // Upper-case 'V', 'H', 'I' and 'A' words get the context menu's word items.
 int IsMenuWordType(char type);

@@ -5,7 +5,7 @@ namespace {
 constexpr int kCountCeiling = 1 << 30;
 }  // namespace
 
-int HoverCell(DocumentPoint point) { return (point.y / 10) * 256 + point.x / 10; }
+int HoverCell(Point point) { return (point.y / 10) * 256 + point.x / 10; }
 
 HoverAction HoverStep(HoverState& state, const HoverTick& tick) {
   if (!tick.promptOpen && !(tick.visible && tick.promptsAllowed && tick.frameActive &&

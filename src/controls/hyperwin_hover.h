@@ -16,7 +16,7 @@ struct HoverState {
 };
 
 // Cells are 10 x 10 pixels of the document: (y / 10) x 256 + x / 10.
-int HoverCell(DocumentPoint point);
+int HoverCell(Point point);
 
 struct HoverTick {
   int promptOpen = 0;      // a hover prompt of the hypertext windows is still shown

@@ -110,7 +110,7 @@ void HyperTimerTick(HWND window) {
   tick.inWindow = PtInRect(&bounds, cursor) != 0;
   POINT client = cursor;
   ScreenToClient(window, &client);
-  DocumentPoint point = DocumentPointOf(window, *document, client.x, client.y);
+  Point point = DocumentPointOf(window, *document, client.x, client.y);
   tick.word = HitHyperWord(*document, point, HitKind::kDefinition);
   tick.cell = HoverCell(point);
 

@@ -19,7 +19,7 @@ void DeleteOwnTexture(HWND window);
 BackgroundTexture DefaultTexture();
 
 // The point in document coordinates, with the line height of the last pass.
-DocumentPoint DocumentPointOf(HWND window, const HyperDocument& document, int clientX, int clientY);
+Point DocumentPointOf(HWND window, const HyperDocument& document, int clientX, int clientY);
 
 // Painting, backgrounds and palettes (hyperwin_paint_win.cpp).
 void HyperPaint(HWND window);

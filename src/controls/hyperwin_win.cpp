@@ -109,7 +109,7 @@ BackgroundTexture DefaultTexture() {
   return t;
 }
 
-DocumentPoint DocumentPointOf(HWND window, const HyperDocument& document, int clientX, int clientY) {
+Point DocumentPointOf(HWND window, const HyperDocument& document, int clientX, int clientY) {
   return ToDocument(clientX, clientY, GetScrollPos(window, SB_VERT), document.lineHeight);
 }
 

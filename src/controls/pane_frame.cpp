@@ -1,14 +1,14 @@
 #include "controls/pane_frame.h"
 
 namespace {
-FrameStep Rect(FrameOp op, int l, int t, int r, int b) {
+FrameStep RectStep(FrameOp op, int l, int t, int r, int b) {
   FrameStep s;
   s.op = op;
   s.rect = {l, t, r, b};
   return s;
 }
 
-FrameStep Line(FrameOp op, FramePoint a, FramePoint b, FramePoint c) {
+FrameStep Line(FrameOp op, Point a, Point b, Point c) {
   FrameStep s;
   s.op = op;
   s.pointCount = 3;
@@ -20,22 +20,22 @@ FrameStep Line(FrameOp op, FramePoint a, FramePoint b, FramePoint c) {
 
 // The box outline runs on the right and bottom edges as the pane frame
 // does, so the platform rectangle reaches one pixel further.
-FrameStep OutlineBox(const PaneRect& r) { return Rect(FrameOp::kOutlineBox, r.left, r.top, r.right + 1, r.bottom + 1); }
+FrameStep OutlineBox(const Rect& r) { return RectStep(FrameOp::kOutlineBox, r.left, r.top, r.right + 1, r.bottom + 1); }
 }  // namespace
 
-int PaneFrameSteps(const PaneRect& rc, int fill, FrameStep out[kMaxFrameSteps]) {
+int PaneFrameSteps(const Rect& rc, int fill, FrameStep out[kMaxFrameSteps]) {
   const int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
   int n = 0;
-  if (fill) out[n++] = Rect(FrameOp::kFill, l, t, r, b);
+  if (fill) out[n++] = RectStep(FrameOp::kFill, l, t, r, b);
   out[n++] = Line(FrameOp::kLightLine, {l, b}, {l, t}, {r, t});
   out[n++] = Line(FrameOp::kLightLine, {r - 2, t}, {r - 2, b - 2}, {l + 2, b - 2});
   out[n++] = Line(FrameOp::kDarkLine, {l + 2, b - 2}, {l + 2, t + 2}, {r - 2, t + 2});
   out[n++] = Line(FrameOp::kDarkLine, {r, t}, {r, b}, {l, b});
-  out[n++] = Rect(FrameOp::kColourRing, l + 1, t + 1, r, b);
+  out[n++] = RectStep(FrameOp::kColourRing, l + 1, t + 1, r, b);
   return n;
 }
 
-int RaisedBoxSteps(const PaneRect& rc, FrameStep out[kMaxFrameSteps]) {
+int RaisedBoxSteps(const Rect& rc, FrameStep out[kMaxFrameSteps]) {
   const int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
   int n = 0;
   out[n++] = OutlineBox(rc);
@@ -46,7 +46,7 @@ int RaisedBoxSteps(const PaneRect& rc, FrameStep out[kMaxFrameSteps]) {
   return n;
 }
 
-int PressedBoxSteps(const PaneRect& rc, FrameStep out[kMaxFrameSteps]) {
+int PressedBoxSteps(const Rect& rc, FrameStep out[kMaxFrameSteps]) {
   const int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
   int n = 0;
   out[n++] = OutlineBox(rc);

@@ -5,7 +5,7 @@
 // the platform's way, up to but not including their last point.
 #pragma once
 
-#include "base/pane_geometry.h"
+#include "base/geometry.h"
 
 enum class FrameOp {
   kFill,        // fill rect with the brush
@@ -15,18 +15,13 @@ enum class FrameOp {
   kDarkLine,    // polyline with the dark pen
 };
 
-struct FramePoint {
-  int x = 0;
-  int y = 0;
-};
-
 struct FrameStep {
   FrameOp op = FrameOp::kFill;
   // For the rectangle steps: the rectangle's edges as the platform takes
   // them, right and bottom just outside what is painted.
-  PaneRect rect;
+  Rect rect;
   int pointCount = 0;
-  FramePoint points[3];
+  Point points[3];
 };
 
 inline constexpr int kMaxFrameSteps = 6;
@@ -34,11 +29,11 @@ inline constexpr int kMaxFrameSteps = 6;
 // The pane frame round (l, t, r, b), which is drawn on its right and bottom
 // edges too: optionally filled; two rings of light and dark lines with a
 // ring of the colour between them.
-int PaneFrameSteps(const PaneRect& r, int fill, FrameStep out[kMaxFrameSteps]);
+int PaneFrameSteps(const Rect& r, int fill, FrameStep out[kMaxFrameSteps]);
 // A raised button: black outline on l, t, r and b, filled, light inner
 // edges at the top and left and dark ones at the bottom and right, two
 // pixels deep.
-int RaisedBoxSteps(const PaneRect& r, FrameStep out[kMaxFrameSteps]);
+int RaisedBoxSteps(const Rect& r, FrameStep out[kMaxFrameSteps]);
 // A pressed button: the same outlined, filled box with dark inner edges at
 // the top and left only.
-int PressedBoxSteps(const PaneRect& r, FrameStep out[kMaxFrameSteps]);
+int PressedBoxSteps(const Rect& r, FrameStep out[kMaxFrameSteps]);

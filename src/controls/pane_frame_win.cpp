@@ -12,11 +12,11 @@ void Polyline3(HDC dc, HPEN pen, const FrameStep& step) {
 }
 
 void Run(HDC dc, const FrameDrawing& d, const FrameStep& step) {
-  const PaneRect& r = step.rect;
+  const Rect& r = step.rect;
   switch (step.op) {
     case FrameOp::kFill: {
       if (!d.brush) return;
-      RECT fill = ToRect(r);
+      RECT fill = ToWinRect(r);
       FillRect(dc, &fill, d.brush);
       return;
     }
@@ -51,17 +51,17 @@ void RunAll(HDC dc, const FrameDrawing& d, const FrameStep* steps, int count) {
 }
 }  // namespace
 
-void DrawPaneFrame(HDC dc, const FrameDrawing& drawing, const PaneRect& rect, int fill) {
+void DrawPaneFrame(HDC dc, const FrameDrawing& drawing, const Rect& rect, int fill) {
   FrameStep steps[kMaxFrameSteps];
   RunAll(dc, drawing, steps, PaneFrameSteps(rect, fill, steps));
 }
 
-void DrawRaisedBox(HDC dc, const FrameDrawing& drawing, const PaneRect& rect) {
+void DrawRaisedBox(HDC dc, const FrameDrawing& drawing, const Rect& rect) {
   FrameStep steps[kMaxFrameSteps];
   RunAll(dc, drawing, steps, RaisedBoxSteps(rect, steps));
 }
 
-void DrawPressedBox(HDC dc, const FrameDrawing& drawing, const PaneRect& rect) {
+void DrawPressedBox(HDC dc, const FrameDrawing& drawing, const Rect& rect) {
   FrameStep steps[kMaxFrameSteps];
   RunAll(dc, drawing, steps, PressedBoxSteps(rect, steps));
 }

@@ -4,7 +4,8 @@
 
 #include <windows.h>
 
-#include "base/pane_geometry.h"
+#include "base/geometry.h"
+#include "win/geometry_win.h"
 
 // Borrowed drawing objects; the owner (a page, the shell) keeps them alive.
 struct FrameDrawing {
@@ -15,11 +16,6 @@ struct FrameDrawing {
 };
 
 // Each draws nothing without a device context.
-void DrawPaneFrame(HDC dc, const FrameDrawing& drawing, const PaneRect& rect, int fill);
-void DrawRaisedBox(HDC dc, const FrameDrawing& drawing, const PaneRect& rect);
-void DrawPressedBox(HDC dc, const FrameDrawing& drawing, const PaneRect& rect);
-
-inline PaneRect ToPaneRect(const RECT& r) {
-  return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right), static_cast<int>(r.bottom)};
-}
-inline RECT ToRect(const PaneRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+void DrawPaneFrame(HDC dc, const FrameDrawing& drawing, const Rect& rect, int fill);
+void DrawRaisedBox(HDC dc, const FrameDrawing& drawing, const Rect& rect);
+void DrawPressedBox(HDC dc, const FrameDrawing& drawing, const Rect& rect);

@@ -8,7 +8,7 @@
 #include "base/settings.h"
 
 namespace {
-PaneRect BoxOf(const PictureButton& b) { return {b.left, b.top, b.right, b.bottom}; }
+Rect BoxOf(const PictureButton& b) { return {b.left, b.top, b.right, b.bottom}; }
 }  // namespace
 
 HBITMAP LoadGlyph(const char* name) {
@@ -20,7 +20,7 @@ void DrawBarButton(HDC dc, const FrameDrawing& drawing, const PictureButton& b, 
   if (!dc) return;
   if (pressed) DrawPressedBox(dc, drawing, BoxOf(b));
   else DrawRaisedBox(dc, drawing, BoxOf(b));
-  GlyphOrigin at = BarGlyphOrigin(b, pressed);
+  Point at = BarGlyphOrigin(b, pressed);
   DrawTransparent(dc, NormalBitmap(b), at.x, at.y, kBarGlyphSize, kBarGlyphSize);
 }
 
@@ -28,7 +28,7 @@ void DrawRowButton(HDC dc, const FrameDrawing& drawing, const PictureButton& b, 
   if (!dc) return;
   if (pressed) DrawPressedBox(dc, drawing, BoxOf(b));
   else DrawRaisedBox(dc, drawing, BoxOf(b));
-  GlyphOrigin at = RowGlyphOrigin(b, pressed);
+  Point at = RowGlyphOrigin(b, pressed);
   HBITMAP glyph = pressed ? SelectedBitmap(b) : NormalBitmap(b);
   DrawTransparent(dc, glyph, at.x, at.y, b.glyphWidth, b.glyphHeight);
 }

@@ -2,7 +2,7 @@
 
 int PromptWrapWidth(int screenWidth) { return screenWidth > 0 ? screenWidth / 3 : 0; }
 
-PromptBox PlacePrompt(PromptPoint mouse, const PromptPoint* point, int textWidth, int textHeight,
+Rect PlacePrompt(Point mouse, const Point* point, int textWidth, int textHeight,
                       const PromptScreen& screen) {
   const int w = textWidth > 0 ? textWidth : 0;
   const int h = textHeight > 0 ? textHeight : 0;
@@ -23,5 +23,5 @@ PromptBox PlacePrompt(PromptPoint mouse, const PromptPoint* point, int textWidth
   if (y + h > screen.height) y = screen.height - h;
   if (y < 0) y = 0;
   if (x < 0) x = 0;
-  return {x, y, w + 2, h + 2};
+  return {x, y, x + w + 2, y + h + 2};
 }

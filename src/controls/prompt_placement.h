@@ -4,23 +4,12 @@
 // border on each side.
 #pragma once
 
-struct PromptPoint {
-  int x = 0;
-  int y = 0;
-};
+#include "base/geometry.h"
 
 struct PromptScreen {
   int width = 0;
   int height = 0;
   int cursorHeight = 0;  // the system cursor's height
-};
-
-// The window's rectangle on the screen, border included.
-struct PromptBox {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
 };
 
 // The width at which a prompt's text is wrapped.
@@ -30,6 +19,7 @@ int PromptWrapWidth(int screenWidth);
 // then opens below the cursor, or above it near the bottom of the screen).
 // point: where a prompt asked for at a place opens (a hyperword's right
 // edge and top); near the right edge it moves left and up by its height.
-// textWidth, textHeight: the measured text.
-PromptBox PlacePrompt(PromptPoint mouse, const PromptPoint* point, int textWidth, int textHeight,
+// textWidth, textHeight: the measured text. The result is the window's
+// rectangle on the screen, border included.
+Rect PlacePrompt(Point mouse, const Point* point, int textWidth, int textHeight,
                       const PromptScreen& screen);

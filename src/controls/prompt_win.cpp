@@ -107,8 +107,8 @@ HWND CreatePrompt(HWND owner, const char* text, const POINT* point) {
   POINT mouse{0, 0};
   GetCursorPos(&mouse);
   SIZE text_size = MeasureText(owner, shown, PromptWrapWidth(screen.width));
-  PromptPoint at{point ? static_cast<int>(point->x) : 0, point ? static_cast<int>(point->y) : 0};
-  PromptBox box = PlacePrompt({static_cast<int>(mouse.x), static_cast<int>(mouse.y)},
+  Point at{point ? static_cast<int>(point->x) : 0, point ? static_cast<int>(point->y) : 0};
+  Rect box = PlacePrompt({static_cast<int>(mouse.x), static_cast<int>(mouse.y)},
                               point ? &at : nullptr, text_size.cx, text_size.cy, screen);
 
   HWND focus = GetFocus();
@@ -118,7 +118,7 @@ HWND CreatePrompt(HWND owner, const char* text, const POINT* point) {
   HINSTANCE instance = InstanceOf(owner);
   if (!RegisterPromptClass(instance)) return nullptr;
   HWND prompt = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOPARENTNOTIFY, kPromptClass, shown,
-                                WS_POPUP | WS_BORDER, box.x, box.y, box.width, box.height, owner,
+                                WS_POPUP | WS_BORDER, box.left, box.top, box.Width(), box.Height(), owner,
                                 nullptr, instance, nullptr);
   if (!prompt) return nullptr;
   // Shown without taking the activation, so the frame stays the active

@@ -3,16 +3,11 @@
 // distance per step.
 #pragma once
 
-inline constexpr int kZoomFrames = 8;
+#include "base/geometry.h"
 
-struct ZoomFrame {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
+inline constexpr int kZoomFrames = 8;
 
 // The eight rectangles drawn, from (x, y, x + 2, y + 2) on; coordinates are
 // truncated toward zero.
 void MakeZoomFrames(int x, int y, int left, int top, int right, int bottom,
-                    ZoomFrame (&frames)[kZoomFrames]);
+                    Rect (&frames)[kZoomFrames]);

@@ -18,7 +18,7 @@ void WaitOneTick() {
   }
 }
 
-void DrawFrame(HDC dc, const ZoomFrame& f) { Rectangle(dc, f.left, f.top, f.right, f.bottom); }
+void DrawFrame(HDC dc, const Rect& f) { Rectangle(dc, f.left, f.top, f.right, f.bottom); }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void ZoomToRect(int x, int y, HWND window, const RECT& rect) {
   if (!TheSettings().AnimatedSelection) return;
   POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
   if (window) MapWindowPoints(window, nullptr, corners, 2);
-  ZoomFrame frames[kZoomFrames];
+  Rect frames[kZoomFrames];
   MakeZoomFrames(x, y, corners[0].x, corners[0].y, corners[1].x, corners[1].y, frames);
 
   WindowDC screen(nullptr);
@@ -34,7 +34,7 @@ void ZoomToRect(int x, int y, HWND window, const RECT& rect) {
   HDC dc = screen.Get();
   int previousMode = SetROP2(dc, R2_NOT);
   SelectedObject brush(dc, GetStockObject(NULL_BRUSH));
-  for (const ZoomFrame& f : frames) {
+  for (const Rect& f : frames) {
     DrawFrame(dc, f);
     WaitOneTick();
     DrawFrame(dc, f);  // drawn again, the inverted frame is gone

@@ -52,7 +52,7 @@ LRESULT LISTPAGE::OnPaintMessage(HWND mainWindow) {
 }
 
 LRESULT LISTPAGE::OnGetListRect(LPARAM lParam) const {
-  if (RECT* out = reinterpret_cast<RECT*>(lParam)) *out = ToRect(Panes().list);
+  if (RECT* out = reinterpret_cast<RECT*>(lParam)) *out = ToWinRect(Panes().list);
   return 0;
 }
 

@@ -15,7 +15,7 @@ void LISTPAGE::Layout(HWND mainWindow, int reset) {
   RECT client;
   if (!mainWindow || !GetClientRect(mainWindow, &client)) return;
   layout_.SetButtonRow(buttonRowWindow != nullptr, buttonRowWidth_, buttonRowTop_, buttonRowBottom_);
-  layout_.Layout(ToPaneRect(client), GetSystemMetrics(SM_CYCAPTION), Name(), reset);
+  layout_.Layout(FromWinRect(client), GetSystemMetrics(SM_CYCAPTION), Name(), reset);
 }
 
 void LISTPAGE::Paint(HDC dc) {
@@ -23,8 +23,8 @@ void LISTPAGE::Paint(HDC dc) {
   RECT client;
   if (GetClientRect(MainWindow(), &client)) FillRect(dc, &client, Brush());
   const PaneSet& p = layout_.Panes();
-  const PaneRect* framed[] = {&p.list, &p.caption, &p.hypertext, &p.annotation, &p.picture};
-  for (const PaneRect* r : framed) DrawPaneFrame(dc, r->left, r->top, r->right, r->bottom, 0);
+  const Rect* framed[] = {&p.list, &p.caption, &p.hypertext, &p.annotation, &p.picture};
+  for (const Rect* r : framed) DrawPaneFrame(dc, r->left, r->top, r->right, r->bottom, 0);
 }
 
 void LISTPAGE::PlaceChildren() const {
@@ -34,7 +34,7 @@ void LISTPAGE::PlaceChildren() const {
   PlaceInPane(currentList, p.list);
   PlaceInPane(buttonRowWindow, p.buttonRow);
   if (pictureWindow) {
-    PaneRect picture = p.picture;
+    Rect picture = p.picture;
     picture.top += layout_.Basis().u;
     PlaceInPane(pictureWindow, picture);
   }
@@ -42,7 +42,7 @@ void LISTPAGE::PlaceChildren() const {
 
 void LISTPAGE::DrawCaptionText(HDC dc, const char* text, UINT extraFormat) const {
   if (!dc || !text) return;
-  const PaneRect& c = layout_.Panes().caption;
+  const Rect& c = layout_.Panes().caption;
   RECT r{c.left + 4, c.top + 4, c.right - 4, c.bottom};
   const int previousMode = SetBkMode(dc, TRANSPARENT);
   DrawTextA(dc, text, -1, &r, DT_SINGLELINE | extraFormat);

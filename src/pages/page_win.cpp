@@ -42,9 +42,9 @@ void PAGE::Hide() {}
 void PAGE::AppendToHelpKeyword(const char* text) { AppendText(helpKeyword_, sizeof helpKeyword_, text); }
 
 void PAGE::DrawPaneFrame(HDC dc, int l, int t, int r, int b, int fill) const {
-  ::DrawPaneFrame(dc, Drawing(), PaneRect{l, t, r, b}, fill);
+  ::DrawPaneFrame(dc, Drawing(), Rect{l, t, r, b}, fill);
 }
 
-void PAGE::DrawRaisedBox(HDC dc, const RECT& r) const { ::DrawRaisedBox(dc, Drawing(), ToPaneRect(r)); }
+void PAGE::DrawRaisedBox(HDC dc, const RECT& r) const { ::DrawRaisedBox(dc, Drawing(), FromWinRect(r)); }
 
-void PAGE::DrawPressedBox(HDC dc, const RECT& r) const { ::DrawPressedBox(dc, Drawing(), ToPaneRect(r)); }
+void PAGE::DrawPressedBox(HDC dc, const RECT& r) const { ::DrawPressedBox(dc, Drawing(), FromWinRect(r)); }

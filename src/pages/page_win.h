@@ -16,7 +16,7 @@
 
 #include "pages/page_values.h"
 #include "controls/pane_frame_win.h"
-#include "base/pane_geometry.h"
+#include "pages/pane_geometry.h"
 #include "pages/pane_layout.h"
 #include "pages/splitter.h"
 #include "base/colour.h"
@@ -71,7 +71,7 @@ class PAGE {
   void DrawPressedBox(HDC dc, const RECT& r) const;
 
   // Moves window to 3 pixels inside rect, repainting, and shows it.
-  static void PlaceInPane(HWND window, const PaneRect& rect);
+  static void PlaceInPane(HWND window, const Rect& rect);
   static void PlaceInPane(HWND window, const RECT& rect);
   // Hides window and moves it out of sight to x = -1000, keeping its size.
   static void HideChild(HWND window);

@@ -21,7 +21,7 @@ void PaneLayout::SetButtonRow(int present, int width, int top, int bottom) {
 // Each bound in turn, so that on a client too small for both the upper bound
 // wins.
 void PaneLayout::Clamp() {
-  const PaneRect& c = basis_.client;
+  const Rect& c = basis_.client;
   const int u = basis_.u;
   const int tR = RightPaneTop(basis_);
   positions_.y = AtMost(AtLeast(positions_.y, tR + u), c.bottom - 4 * u);
@@ -29,7 +29,7 @@ void PaneLayout::Clamp() {
   positions_.e = AtMost(AtLeast(positions_.e, tR + u), c.bottom - 4 * u);
 }
 
-void PaneLayout::Layout(const PaneRect& client, int u, const char* pageName, int reset) {
+void PaneLayout::Layout(const Rect& client, int u, const char* pageName, int reset) {
   // E keeps its distance from the bottom of the previous layout, so a
   // resize carries the annotation pane's height over when nothing is saved.
   const int previousListBottom = laidOut_ ? panes_.list.bottom : client.bottom - 3 * u;

@@ -4,7 +4,7 @@
 // them.
 #pragma once
 
-#include "base/pane_geometry.h"
+#include "pages/pane_geometry.h"
 
 class PaneLayout {
  public:
@@ -16,7 +16,7 @@ class PaneLayout {
   // reset the saved positions of pageName are read (while the SavePosition
   // option is on) and brought into range. With reset the defaults are used
   // as they are and written as the page's saved positions.
-  void Layout(const PaneRect& client, int u, const char* pageName, int reset);
+  void Layout(const Rect& client, int u, const char* pageName, int reset);
 
   // Moves the splits (a splitter drag) and recomputes every rectangle; the
   // client, u and button row stay as the last layout left them.

@@ -1,7 +1,7 @@
 // Putting a page's child windows into their panes and out of sight.
 #include "pages/page_win.h"
 
-void PAGE::PlaceInPane(HWND window, const PaneRect& rect) {
+void PAGE::PlaceInPane(HWND window, const Rect& rect) {
   if (!window) return;
   int width = rect.right - rect.left - 6;
   int height = rect.bottom - rect.top - 6;
@@ -13,7 +13,7 @@ void PAGE::PlaceInPane(HWND window, const PaneRect& rect) {
   ShowWindow(window, SW_SHOW);
 }
 
-void PAGE::PlaceInPane(HWND window, const RECT& rect) { PlaceInPane(window, ToPaneRect(rect)); }
+void PAGE::PlaceInPane(HWND window, const RECT& rect) { PlaceInPane(window, FromWinRect(rect)); }
 
 void PAGE::HideChild(HWND window) {
   if (!window) return;

@@ -25,12 +25,12 @@ SplitterCursor CursorForMode(int mode) {
 
 SplitterCursor CursorAt(const PaneSet& panes, int x, int y) { return CursorForMode(DragModeAt(panes, x, y)); }
 
-PaneRect ConfinementRect(const PaneLayout& layout, int mode, int x0, int y0) {
+Rect ConfinementRect(const PaneLayout& layout, int mode, int x0, int y0) {
   const PaneSet& p = layout.Panes();
   const PaneBasis& b = layout.Basis();
   const int u = b.u;
   const int w = b.hasButtonRow ? b.buttonRowWidth : 0;
-  PaneRect r;
+  Rect r;
   if (mode == kDragRight) {
     const int dx = x0 - p.annotation.left - u;
     const int dy = y0 - p.annotation.top;
@@ -49,7 +49,7 @@ PaneRect ConfinementRect(const PaneLayout& layout, int mode, int x0, int y0) {
   return r;
 }
 
-int DragOutlines(const PaneLayout& layout, int mode, PaneRect out[kMaxDragOutlines]) {
+int DragOutlines(const PaneLayout& layout, int mode, Rect out[kMaxDragOutlines]) {
   const PaneSet& p = layout.Panes();
   int n = 0;
   if (mode == kDragRight) {

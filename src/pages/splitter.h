@@ -4,7 +4,7 @@
 // outlines and the cursor confinement.
 #pragma once
 
-#include "base/pane_geometry.h"
+#include "pages/pane_geometry.h"
 #include "pages/pane_layout.h"
 
 // Drag modes: what a press on the bars moves.
@@ -28,12 +28,12 @@ SplitterCursor CursorForMode(int mode);
 // width, 0 without a button row), Y between T + 5u and B - 8u, E between
 // T + 5u and B - 6u. On a client too small for those ranges the rectangle
 // is still at least one pixel wide and high.
-PaneRect ConfinementRect(const PaneLayout& layout, int mode, int x0, int y0);
+Rect ConfinementRect(const PaneLayout& layout, int mode, int x0, int y0);
 
 // The rectangles outlined while a drag of mode runs; returns how many were
 // written (at most kMaxDragOutlines).
 inline constexpr int kMaxDragOutlines = 6;
-int DragOutlines(const PaneLayout& layout, int mode, PaneRect out[kMaxDragOutlines]);
+int DragOutlines(const PaneLayout& layout, int mode, Rect out[kMaxDragOutlines]);
 
 // One splitter drag: idle, or dragging in one mode from a last point.
 class SplitterDrag {

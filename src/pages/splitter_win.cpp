@@ -62,7 +62,7 @@ void LISTPAGE::OnSplitterPress(HWND mainWindow, int x, int y) {
   if (!drag_.Begin(layout_, x, y)) return;
   DrawDragOutlines(mainWindow);
   SetCapture(mainWindow);
-  const PaneRect c = ConfinementRect(layout_, drag_.Mode(), x, y);
+  const Rect c = ConfinementRect(layout_, drag_.Mode(), x, y);
   const POINT o = ClientOrigin(mainWindow);
   const RECT confine{c.left + o.x, c.top + o.y, c.right + o.x, c.bottom + o.y};
   ClipCursor(&confine);
@@ -104,7 +104,7 @@ void LISTPAGE::FinishDrag(HWND mainWindow) {
 // Drawn with the inverting raster operation on the whole screen, so a
 // second drawing of the same outlines restores what was there.
 void LISTPAGE::DrawDragOutlines(HWND mainWindow) const {
-  PaneRect outlines[kMaxDragOutlines];
+  Rect outlines[kMaxDragOutlines];
   const int n = DragOutlines(layout_, drag_.Mode(), outlines);
   const POINT o = ClientOrigin(mainWindow);
   WindowDC screen(nullptr);
@@ -115,7 +115,7 @@ void LISTPAGE::DrawDragOutlines(HWND mainWindow) const {
     SelectedObject pen(dc, GetStockObject(BLACK_PEN));
     SelectedObject brush(dc, GetStockObject(HOLLOW_BRUSH));
     for (int i = 0; i < n; ++i) {
-      const PaneRect& r = outlines[i];
+      const Rect& r = outlines[i];
       Rectangle(dc, r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y);
     }
   }

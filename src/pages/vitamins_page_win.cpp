@@ -147,7 +147,7 @@ void VITAMINS::ChooseListEntry() {
   if (ChooseEntry(combo, shownEntry_) >= 0) {
     POINT cursor{};
     GetCursorPos(&cursor);
-    ZoomToRect(cursor.x, cursor.y, MainWindow(), ToRect(Panes().hypertext));
+    ZoomToRect(cursor.x, cursor.y, MainWindow(), ToWinRect(Panes().hypertext));
     ShowChosenEntry();
   }
   WriteSavedContent(Name(), combo.Selection());
@@ -158,7 +158,7 @@ void VITAMINS::GoToName(const char* word) {
   if (!GoToWord(combo, word, shownEntry_)) return;
   POINT cursor{};
   GetCursorPos(&cursor);
-  ZoomToRect(cursor.x, cursor.y, MainWindow(), ToRect(Panes().hypertext));
+  ZoomToRect(cursor.x, cursor.y, MainWindow(), ToWinRect(Panes().hypertext));
   ShowChosenEntry();
 }
 
@@ -181,7 +181,7 @@ void VITAMINS::ShowAnnotationOfShownEntry() {
 // As high as a window caption, across the top of the list pane: where the
 // list's edit field lies.
 RECT VITAMINS::EditFieldRegion() const {
-  RECT r = ToRect(Panes().list);
+  RECT r = ToWinRect(Panes().list);
   r.bottom = r.top + GetSystemMetrics(SM_CYCAPTION);
   return r;
 }

@@ -6,11 +6,11 @@
 
 namespace {
 
-std::vector<FramePoint> Points(const FramePolyline& line) {
+std::vector<Point> Points(const FramePolyline& line) {
   return {line.points, line.points + line.count};
 }
 
-using P = std::vector<FramePoint>;
+using P = std::vector<Point>;
 
 TEST(PageAreaFrame, BevelFromTheCurrentTabsBottomToTheClientBottom) {
   // A 632 x 406 client with tabs ending at 29.
@@ -22,19 +22,19 @@ TEST(PageAreaFrame, BevelFromTheCurrentTabsBottomToTheClientBottom) {
 
 TEST(PageAreaFrame, LinesLieOutsideThePageArea) {
   // The main window covers the page area; the bevel must show round it.
-  const FrameClient client{0, 0, 800, 600};
+  const Rect client{0, 0, 800, 600};
   const int caption = 19;
-  PageArea area = PageAreaOf(client, caption);
+  Rect area = PageAreaOf(client, caption);
   PageAreaFrameLines lines = PageAreaFrameOf(client, StripHeight(caption) + 1);
-  auto inside = [&](FramePoint p) {
-    return p.x >= area.x && p.x < area.x + area.width && p.y >= area.y && p.y < area.y + area.height;
+  auto inside = [&](Point p) {
+    return area.Contains(p.x, p.y);
   };
   for (const FramePolyline* line : {&lines.light, &lines.dark, &lines.black})
     for (int i = 0; i < line->count; ++i) EXPECT_FALSE(inside(line->points[i])) << i;
   // The right-hand dark line runs just right of the page area, the bottom
   // one below it.
-  EXPECT_EQ(lines.dark.points[0].x, area.x + area.width);
-  EXPECT_GE(lines.dark.points[2].y, area.y + area.height);
+  EXPECT_EQ(lines.dark.points[0].x, area.right);
+  EXPECT_GE(lines.dark.points[2].y, area.bottom);
 }
 
 TEST(TabShape, OtherTabsStopAtTheirBottom) {
@@ -59,8 +59,8 @@ TEST(TabShape, TheCurrentTabCoversTheFrameLineBelowIt) {
   tab.bottom = 29;
   TabShapeLines current = TabShapeOf(tab, 1);
   TabShapeLines other = TabShapeOf(tab, 0);
-  EXPECT_EQ(current.fill.points[0], (FramePoint{2, 31}));
-  EXPECT_EQ(current.fill.points[5], (FramePoint{81, 31}));
+  EXPECT_EQ(current.fill.points[0], (Point{2, 31}));
+  EXPECT_EQ(current.fill.points[5], (Point{81, 31}));
   // The fill runs down past the page-area frame line at the tab's bottom
   // (29) to the page area's top row (s + 2 = 30).
   EXPECT_GT(current.fill.points[0].y - 1, tab.bottom);

@@ -4,10 +4,18 @@
 
 namespace {
 
+// Where a window goes, as MoveWindow takes it.
+struct Placement {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
 struct LayoutCase {
-  FrameClient client;
+  Rect client;
   int caption;
-  PageArea area;
+  Placement area;
   int stripBottom;
 };
 
@@ -15,11 +23,11 @@ class PageAreaTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PageAreaTest, InsetsBelowTheStrip) {
   const LayoutCase& c = GetParam();
-  PageArea a = PageAreaOf(c.client, c.caption);
-  EXPECT_EQ(a.x, c.area.x);
-  EXPECT_EQ(a.y, c.area.y);
-  EXPECT_EQ(a.width, c.area.width);
-  EXPECT_EQ(a.height, c.area.height);
+  Rect a = PageAreaOf(c.client, c.caption);
+  EXPECT_EQ(a.left, c.area.x);
+  EXPECT_EQ(a.top, c.area.y);
+  EXPECT_EQ(a.Width(), c.area.width);
+  EXPECT_EQ(a.Height(), c.area.height);
   EXPECT_EQ(StripBottom(c.caption), c.stripBottom);
 }
 

@@ -8,19 +8,27 @@
 
 namespace {
 
+// Where a window goes, as MoveWindow takes it.
+struct Placement {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
 struct SideCase {
   int side;
-  BarRect expected;
+  Placement expected;
 };
 
 class BarRectTest : public ::testing::TestWithParam<SideCase> {};
 
 TEST_P(BarRectTest, RunsAlongItsEdge) {
-  BarRect r = ButtonBarRect(GetParam().side, 625, 371);
-  EXPECT_EQ(r.x, GetParam().expected.x);
-  EXPECT_EQ(r.y, GetParam().expected.y);
-  EXPECT_EQ(r.width, GetParam().expected.width);
-  EXPECT_EQ(r.height, GetParam().expected.height);
+  Rect r = ButtonBarRect(GetParam().side, 625, 371);
+  EXPECT_EQ(r.left, GetParam().expected.x);
+  EXPECT_EQ(r.top, GetParam().expected.y);
+  EXPECT_EQ(r.Width(), GetParam().expected.width);
+  EXPECT_EQ(r.Height(), GetParam().expected.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, BarRectTest,
@@ -71,8 +79,8 @@ TEST(BarGlyphTest, CentredAndOnePixelOnWhenPressed) {
   b.top = 4;
   b.right = 66;
   b.bottom = 33;
-  GlyphOrigin up = BarGlyphOrigin(b, 0);
-  GlyphOrigin down = BarGlyphOrigin(b, 1);
+  Point up = BarGlyphOrigin(b, 0);
+  Point down = BarGlyphOrigin(b, 1);
   // 29-pixel square: 14 - 8 = 6 in; the 17-pixel glyph leaves 6 on each side.
   EXPECT_EQ(up.x, 43);
   EXPECT_EQ(up.y, 10);
@@ -81,7 +89,7 @@ TEST(BarGlyphTest, CentredAndOnePixelOnWhenPressed) {
 }
 
 TEST(BarHintTest, RightAlignedTenPixelsInAndCentred) {
-  GlyphOrigin o = BarHintOrigin(625, 37, 110, 16);
+  Point o = BarHintOrigin(625, 37, 110, 16);
   EXPECT_EQ(o.x, 505);
   EXPECT_EQ(o.y, 10);
 }
@@ -101,11 +109,11 @@ TEST(RowSizeTest, TwoAndAHalfCaptionsHighAndOneFifthWiderPerButton) {
 }
 
 TEST(RowRectTest, CentredOnThePoint) {
-  BarRect r = ButtonRowRect(300, 100, 4, 19);
-  EXPECT_EQ(r.width, 225);
-  EXPECT_EQ(r.height, 47);
-  EXPECT_EQ(r.x, 300 - 112);
-  EXPECT_EQ(r.y, 100 - 23);
+  Rect r = ButtonRowRect(300, 100, 4, 19);
+  EXPECT_EQ(r.Width(), 225);
+  EXPECT_EQ(r.Height(), 47);
+  EXPECT_EQ(r.left, 300 - 112);
+  EXPECT_EQ(r.top, 100 - 23);
 }
 
 TEST(RowButtonsTest, SideBySideWithoutGaps) {
@@ -131,8 +139,8 @@ TEST(RowGlyphTest, TheGlyphsOwnSizeCentred) {
   b.bottom = 47;
   b.glyphWidth = 32;
   b.glyphHeight = 32;
-  GlyphOrigin up = RowGlyphOrigin(b, 0);
-  GlyphOrigin down = RowGlyphOrigin(b, 1);
+  Point up = RowGlyphOrigin(b, 0);
+  Point down = RowGlyphOrigin(b, 1);
   EXPECT_EQ(up.x, 56 + 28 - 16);
   EXPECT_EQ(up.y, 23 - 16);
   EXPECT_EQ(down.x, up.x + 1);

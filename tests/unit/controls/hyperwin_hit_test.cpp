@@ -22,7 +22,7 @@ void AddWord(HyperDocument& d, const char* text, char type, int left, int top, i
 }
 
 TEST(ToDocument, AddsTheLinesScrolledAway) {
-  DocumentPoint p = ToDocument(15, 7, 10, 12);
+  Point p = ToDocument(15, 7, 10, 12);
   EXPECT_EQ(p.x, 15);
   EXPECT_EQ(p.y, 127);
   EXPECT_EQ(ToDocument(3, 4, 0, 12).y, 4);
@@ -42,7 +42,7 @@ class HitTest : public ::testing::Test {
     AddWord(doc, "fever", 'I', 10, 12, 40, 24);  // overlaps the one before
     AddWord(doc, "odd", '~', 100, 0, 130, 12);
   }
-  int Hit(int x, int y, HitKind kind) { return HitHyperWord(doc, DocumentPoint{x, y}, kind); }
+  int Hit(int x, int y, HitKind kind) { return HitHyperWord(doc, Point{x, y}, kind); }
   HyperDocument doc;
 };
 
@@ -103,7 +103,7 @@ TEST_F(ScrolledHitTest, ClientPointOfAScrolledWordFindsIt) {
   const HyperWord& w12 = doc.hyperWords[4];
   ASSERT_STREQ(w12.text, "word12");
   // Line 12 is the third line shown in the window.
-  DocumentPoint p = ToDocument(w12.left + 1, 2 * lh + 1, 10, lh);
+  Point p = ToDocument(w12.left + 1, 2 * lh + 1, 10, lh);
   EXPECT_EQ(HitHyperWord(doc, p, HitKind::kDefinition), 4);
   EXPECT_EQ(HitHyperWord(doc, ToDocument(w12.left + 1, 2 * lh + 1, 0, lh), HitKind::kAny), -1);
 }

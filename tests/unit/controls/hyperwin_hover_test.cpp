@@ -39,9 +39,9 @@ std::vector<std::pair<int, HoverAction>> Ticks(HoverState& s, HoverTick tick, in
 }
 
 TEST(HoverCell, TenPixelCellsOf256PerRow) {
-  EXPECT_EQ(HoverCell(DocumentPoint{0, 0}), 0);
-  EXPECT_EQ(HoverCell(DocumentPoint{19, 9}), 1);
-  EXPECT_EQ(HoverCell(DocumentPoint{35, 27}), 2 * 256 + 3);
+  EXPECT_EQ(HoverCell(Point{0, 0}), 0);
+  EXPECT_EQ(HoverCell(Point{19, 9}), 1);
+  EXPECT_EQ(HoverCell(Point{35, 27}), 2 * 256 + 3);
 }
 
 TEST(HoverStep, DefinitionOpensExactlyWhenTheCountReachesTextDelayOnce) {

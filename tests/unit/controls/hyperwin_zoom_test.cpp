@@ -6,7 +6,7 @@
 namespace {
 
 TEST(ZoomFrames, StartAtThePointAndMoveAnEighthPerFrame) {
-  ZoomFrame f[kZoomFrames];
+  Rect f[kZoomFrames];
   MakeZoomFrames(100, 200, 0, 0, 82, 42, f);
   EXPECT_EQ(f[0].left, 100);
   EXPECT_EQ(f[0].top, 200);
@@ -24,7 +24,7 @@ TEST(ZoomFrames, StartAtThePointAndMoveAnEighthPerFrame) {
 }
 
 TEST(ZoomFrames, CoordinatesAreTruncatedTowardZero) {
-  ZoomFrame f[kZoomFrames];
+  Rect f[kZoomFrames];
   MakeZoomFrames(0, 0, -9, -9, -7, -7, f);
   // -9 / 8 = -1.125 truncates to -1.
   EXPECT_EQ(f[1].left, -1);
@@ -32,7 +32,7 @@ TEST(ZoomFrames, CoordinatesAreTruncatedTowardZero) {
 }
 
 TEST(ZoomFrames, NeverReachTheTargetItself) {
-  ZoomFrame f[kZoomFrames];
+  Rect f[kZoomFrames];
   MakeZoomFrames(0, 0, 800, 800, 1600, 1600, f);
   EXPECT_EQ(f[7].left, 700);
   EXPECT_LT(f[7].right, 1600);

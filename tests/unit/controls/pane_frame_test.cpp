@@ -27,13 +27,13 @@ class Grid {
   void Plot(int x, int y, char c) {
     if (x >= 0 && x < width_ && y >= 0 && y < static_cast<int>(rows_.size())) rows_[y][x] = c;
   }
-  void Segment(FramePoint a, FramePoint b, char c) {
+  void Segment(Point a, Point b, char c) {
     ASSERT_TRUE(a.x == b.x || a.y == b.y) << "frame lines are horizontal or vertical";
     const int dx = (b.x > a.x) - (b.x < a.x);
     const int dy = (b.y > a.y) - (b.y < a.y);
-    for (FramePoint p = a; p.x != b.x || p.y != b.y; p.x += dx, p.y += dy) Plot(p.x, p.y, c);
+    for (Point p = a; p.x != b.x || p.y != b.y; p.x += dx, p.y += dy) Plot(p.x, p.y, c);
   }
-  void Box(const PaneRect& r, char edge, char inside) {
+  void Box(const Rect& r, char edge, char inside) {
     for (int y = r.top; y < r.bottom; ++y)
       for (int x = r.left; x < r.right; ++x) {
         const bool onEdge = x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
@@ -67,7 +67,7 @@ class Grid {
   std::vector<std::string> rows_;
 };
 
-std::string Draw(int which, const PaneRect& r, int fill = 0) {
+std::string Draw(int which, const Rect& r, int fill = 0) {
   FrameStep steps[kMaxFrameSteps];
   int n = 0;
   if (which == 0) n = PaneFrameSteps(r, fill, steps);

@@ -8,26 +8,33 @@ namespace {
 
 constexpr PromptScreen kScreen{1280, 1024, 32};
 
+// Where a window goes, as CreateWindowEx takes it.
+struct Placement {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
 struct PlaceCase {
   const char* name;
-  PromptPoint mouse;
+  Point mouse;
   int hasPoint;
-  PromptPoint point;
+  Point point;
   int textWidth;
   int textHeight;
-  PromptBox expected;
+  Placement expected;
 };
 
 class PlacePromptTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlacePromptTest, OpensWhereTheRulesSay) {
   const PlaceCase& c = GetParam();
-  PromptBox b = PlacePrompt(c.mouse, c.hasPoint ? &c.point : nullptr, c.textWidth, c.textHeight,
-                            kScreen);
-  EXPECT_EQ(b.x, c.expected.x);
-  EXPECT_EQ(b.y, c.expected.y);
-  EXPECT_EQ(b.width, c.expected.width);
-  EXPECT_EQ(b.height, c.expected.height);
+  Rect b = PlacePrompt(c.mouse, c.hasPoint ? &c.point : nullptr, c.textWidth, c.textHeight, kScreen);
+  EXPECT_EQ(b.left, c.expected.x);
+  EXPECT_EQ(b.top, c.expected.y);
+  EXPECT_EQ(b.Width(), c.expected.width);
+  EXPECT_EQ(b.Height(), c.expected.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,9 +74,9 @@ TEST(PromptWrapWidthTest, IsAThirdOfTheScreen) {
 }
 
 TEST(PlacePromptTest, ATextWiderThanTheScreenStartsAtItsLeftEdge) {
-  PromptBox b = PlacePrompt({600, 100}, nullptr, 2000, 16, kScreen);
-  EXPECT_EQ(b.x, 0);
-  EXPECT_EQ(b.width, 2002);
+  Rect b = PlacePrompt({600, 100}, nullptr, 2000, 16, kScreen);
+  EXPECT_EQ(b.left, 0);
+  EXPECT_EQ(b.Width(), 2002);
 }
 
 }  // namespace

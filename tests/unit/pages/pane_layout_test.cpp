@@ -9,11 +9,11 @@ namespace {
 using pages_test::PageStoreTest;
 
 constexpr int kU = 20;
-const PaneRect kClient{0, 0, 800, 560};
+const Rect kClient{0, 0, 800, 560};
 
 class PaneLayoutTest : public PageStoreTest {
  protected:
-  PaneLayout LaidOut(const PaneRect& client = kClient, int reset = 0) {
+  PaneLayout LaidOut(const Rect& client = kClient, int reset = 0) {
     PaneLayout layout;
     layout.Layout(client, kU, "Herb", reset);
     return layout;
@@ -26,7 +26,7 @@ TEST_F(PaneLayoutTest, FirstStartWithoutStoredValues) {
   EXPECT_EQ(layout.Positions().x, 320);
   // E is 4u above the list pane's bottom (B - 3u), 7u above the client's.
   EXPECT_EQ(layout.Positions().e, 560 - 7 * kU);
-  EXPECT_EQ(layout.Panes().hypertext, (PaneRect{340, 40, 780, 420}));
+  EXPECT_EQ(layout.Panes().hypertext, (Rect{340, 40, 780, 420}));
   EXPECT_EQ(Value("Herb\\Position"), "<missing>");
   EXPECT_TRUE(reporter.messages.empty());
 }
@@ -97,7 +97,7 @@ TEST_F(PaneLayoutTest, ButtonRowRaisesTheLowerBoundOfYAndE) {
   EXPECT_EQ(layout.Positions().e, 100);
   EXPECT_EQ(layout.Panes().hypertext.top, 80);
   // Hypertext pane 420 ... 780, centre 600.
-  EXPECT_EQ(layout.Panes().buttonRow, (PaneRect{540, 5, 660, 70}));
+  EXPECT_EQ(layout.Panes().buttonRow, (Rect{540, 5, 660, 70}));
 }
 
 TEST_F(PaneLayoutTest, TooSmallAClientEndsAtTheUpperBounds) {

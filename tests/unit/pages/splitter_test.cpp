@@ -76,7 +76,7 @@ void ExpectSplitRanges(const PaneLayout& layout, int buttonRowWidth) {
   for (Press at : {Press{325, 265}, Press{321, 279}, Press{338, 261}}) {
     SCOPED_TRACE(testing::Message() << "press " << at.x << "," << at.y);
     for (int mode : {kDragVertical, kDragLeft, kDragJunction}) {
-      const PaneRect c = ConfinementRect(layout, mode, at.x, at.y);
+      const Rect c = ConfinementRect(layout, mode, at.x, at.y);
       EXPECT_EQ(c.left - (at.x - p.x), 4 * kU);
       EXPECT_EQ(c.right - (at.x - p.x), 800 - 2 * kU - buttonRowWidth);
       EXPECT_EQ(c.top - (at.y - p.y), 5 * kU);
@@ -84,7 +84,7 @@ void ExpectSplitRanges(const PaneLayout& layout, int buttonRowWidth) {
     }
   }
   for (Press at : {Press{500, 421}, Press{700, 439}}) {
-    const PaneRect c = ConfinementRect(layout, kDragRight, at.x, at.y);
+    const Rect c = ConfinementRect(layout, kDragRight, at.x, at.y);
     EXPECT_EQ(c.top - (at.y - p.e), 5 * kU);
     EXPECT_EQ(c.bottom - (at.y - p.e), 560 - 6 * kU);
   }
@@ -105,7 +105,7 @@ TEST_F(SplitterWithButtonRowTest, ConfinementLeavesRoomForTheButtonRow) {
 TEST_F(SplitterTest, JunctionDragStopsAtTheTopLeftLimit) {
   SplitterDrag drag;
   ASSERT_TRUE(drag.Begin(layout, 330, 270));
-  const PaneRect c = ConfinementRect(layout, drag.Mode(), 330, 270);
+  const Rect c = ConfinementRect(layout, drag.Mode(), 330, 270);
   drag.Move(layout, c.left, c.top);
   EXPECT_EQ(layout.Positions().x, 4 * kU);
   EXPECT_EQ(layout.Positions().y, 5 * kU);
@@ -114,7 +114,7 @@ TEST_F(SplitterTest, JunctionDragStopsAtTheTopLeftLimit) {
 TEST_F(SplitterTest, ConfinementOnATinyClientStillHoldsAPoint) {
   layout.Layout({0, 0, 60, 90}, kU, "Herb", 0);
   for (int mode : {kDragVertical, kDragLeft, kDragJunction, kDragRight}) {
-    const PaneRect c = ConfinementRect(layout, mode, 5, 5);
+    const Rect c = ConfinementRect(layout, mode, 5, 5);
     EXPECT_GT(c.right, c.left);
     EXPECT_GT(c.bottom, c.top);
   }
@@ -182,7 +182,7 @@ TEST_F(SplitterTest, OnlyOneDragAtATime) {
 }
 
 TEST_F(SplitterTest, OutlinesPerMode) {
-  PaneRect out[kMaxDragOutlines];
+  Rect out[kMaxDragOutlines];
   const PaneSet& p = layout.Panes();
   ASSERT_EQ(DragOutlines(layout, kDragRight, out), 2);
   EXPECT_EQ(out[0], p.hypertext);
@@ -197,7 +197,7 @@ TEST_F(SplitterTest, OutlinesPerMode) {
 }
 
 TEST_F(SplitterWithButtonRowTest, OutlinesIncludeTheButtonRow) {
-  PaneRect out[kMaxDragOutlines];
+  Rect out[kMaxDragOutlines];
   ASSERT_EQ(DragOutlines(layout, kDragJunction, out), 6);
   EXPECT_EQ(out[5], layout.Panes().buttonRow);
   EXPECT_EQ(DragOutlines(layout, kDragLeft, out), 3);
@@ -207,8 +207,8 @@ TEST_F(SplitterWithButtonRowTest, ButtonRowStaysCentredWhileDragging) {
   SplitterDrag drag;
   ASSERT_TRUE(drag.Begin(layout, 330, 100));
   drag.Move(layout, 230, 100);
-  const PaneRect& h = layout.Panes().hypertext;
-  const PaneRect& b = layout.Panes().buttonRow;
+  const Rect& h = layout.Panes().hypertext;
+  const Rect& b = layout.Panes().buttonRow;
   EXPECT_EQ(b.left, h.left + (h.right - h.left) / 2 - 60);
   EXPECT_EQ(b.right - b.left, 120);
 }

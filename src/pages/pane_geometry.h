@@ -4,20 +4,11 @@
 // the hypertext pane). Divisions truncate toward zero.
 #pragma once
 
-struct PaneRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  // The platform's rule for a point in a rectangle: left and top edges
-  // inside, right and bottom edges outside.
-  int Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-  friend bool operator==(const PaneRect&, const PaneRect&) = default;
-};
+#include "base/geometry.h"
 
 // What the geometry is computed from besides the split positions.
 struct PaneBasis {
-  PaneRect client;
+  Rect client;
   int u = 0;
   // With a button row the right-hand panes start 4u below the client top,
   // without one 2u.
@@ -37,24 +28,24 @@ struct SplitPositions {
 };
 
 struct PaneSet {
-  PaneRect picture;
-  PaneRect caption;  // top is Y, right is X
-  PaneRect list;
-  PaneRect hypertext;  // bottom is E
-  PaneRect annotation;
-  PaneRect buttonRow;
+  Rect picture;
+  Rect caption;  // top is Y, right is X
+  Rect list;
+  Rect hypertext;  // bottom is E
+  Rect annotation;
+  Rect buttonRow;
   // The splitter hot zones.
-  PaneRect verticalBar;
-  PaneRect upperLeftBar;
-  PaneRect lowerLeftBar;
-  PaneRect rightBar;
+  Rect verticalBar;
+  Rect upperLeftBar;
+  Rect lowerLeftBar;
+  Rect rightBar;
 };
 
 // Top of the hypertext pane (tR).
 int RightPaneTop(const PaneBasis& basis);
 
 // The button-row area: width wide, centred over the hypertext pane.
-PaneRect CentredButtonRow(const PaneRect& hypertext, int width, int top, int bottom);
+Rect CentredButtonRow(const Rect& hypertext, int width, int top, int bottom);
 
 // Every rectangle of the page for the given positions.
 PaneSet ComputePanes(const PaneBasis& basis, const SplitPositions& positions);

@@ -1,12 +1,12 @@
-#include "base/pane_geometry.h"
+#include "pages/pane_geometry.h"
 
 int RightPaneTop(const PaneBasis& basis) {
   return basis.client.top + (basis.hasButtonRow ? 4 : 2) * basis.u;
 }
 
-PaneRect CentredButtonRow(const PaneRect& hypertext, int width, int top, int bottom) {
+Rect CentredButtonRow(const Rect& hypertext, int width, int top, int bottom) {
   const int centre = hypertext.left + (hypertext.right - hypertext.left) / 2;
-  PaneRect area;
+  Rect area;
   area.left = centre - width / 2;
   area.top = top;
   area.right = area.left + width;

@@ -1,4 +1,4 @@
-#include "base/pane_geometry.h"
+#include "pages/pane_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +19,15 @@ TEST(PaneGeometry, EveryRectangleOfTheTable) {
   // u = 19 makes 3u/2 = 28 (truncated), so a rounding slip shows.
   const PaneBasis b = Basis(800, 560, 19);
   const PaneSet s = ComputePanes(b, {320, 280, 427});
-  EXPECT_EQ(s.picture, (PaneRect{19, 38, 320, 261}));
-  EXPECT_EQ(s.caption, (PaneRect{19, 280, 320, 308}));
-  EXPECT_EQ(s.list, (PaneRect{19, 327, 320, 503}));
-  EXPECT_EQ(s.hypertext, (PaneRect{339, 38, 781, 427}));
-  EXPECT_EQ(s.annotation, (PaneRect{339, 446, 781, 503}));
-  EXPECT_EQ(s.verticalBar, (PaneRect{320, 0, 339, 560}));
-  EXPECT_EQ(s.upperLeftBar, (PaneRect{0, 261, 339, 280}));
-  EXPECT_EQ(s.lowerLeftBar, (PaneRect{0, 308, 339, 327}));
-  EXPECT_EQ(s.rightBar, (PaneRect{339, 427, 781, 446}));
+  EXPECT_EQ(s.picture, (Rect{19, 38, 320, 261}));
+  EXPECT_EQ(s.caption, (Rect{19, 280, 320, 308}));
+  EXPECT_EQ(s.list, (Rect{19, 327, 320, 503}));
+  EXPECT_EQ(s.hypertext, (Rect{339, 38, 781, 427}));
+  EXPECT_EQ(s.annotation, (Rect{339, 446, 781, 503}));
+  EXPECT_EQ(s.verticalBar, (Rect{320, 0, 339, 560}));
+  EXPECT_EQ(s.upperLeftBar, (Rect{0, 261, 339, 280}));
+  EXPECT_EQ(s.lowerLeftBar, (Rect{0, 308, 339, 327}));
+  EXPECT_EQ(s.rightBar, (Rect{339, 427, 781, 446}));
 }
 
 TEST(PaneGeometry, ClientOffsetMovesEveryEdgeThatDependsOnIt) {
@@ -52,15 +52,15 @@ TEST(PaneGeometry, ButtonRowLowersTheRightPanesAndIsCentred) {
   const PaneSet s = ComputePanes(with, {320, 280, 400});
   EXPECT_EQ(s.hypertext.top, 80);
   // Hypertext pane 340 ... 780: centre 560; width 101 gives 560 - 50.
-  EXPECT_EQ(s.buttonRow, (PaneRect{510, 10, 611, 70}));
+  EXPECT_EQ(s.buttonRow, (Rect{510, 10, 611, 70}));
 }
 
 TEST(PaneGeometry, ButtonRowCentreTruncatesTowardZero) {
   // An odd pane width: centre = 3 + 7 / 2 = 6.
-  EXPECT_EQ(CentredButtonRow({3, 0, 10, 5}, 4, 1, 2), (PaneRect{4, 1, 8, 2}));
+  EXPECT_EQ(CentredButtonRow({3, 0, 10, 5}, 4, 1, 2), (Rect{4, 1, 8, 2}));
   // A pane pushed left of the window: (-9 - -20) / 2 = 5, centre -15;
   // width 3 gives -15 - 1.
-  EXPECT_EQ(CentredButtonRow({-20, 0, -9, 5}, 3, 0, 1), (PaneRect{-16, 0, -13, 1}));
+  EXPECT_EQ(CentredButtonRow({-20, 0, -9, 5}, 3, 0, 1), (Rect{-16, 0, -13, 1}));
 }
 
 TEST(PaneGeometry, BarsAbutTheirPanes) {
@@ -78,14 +78,14 @@ TEST(PaneGeometry, BarsAbutTheirPanes) {
   }
 }
 
-TEST(PaneRect, ContainsKeepsRightAndBottomOutside) {
-  const PaneRect r{10, 20, 30, 40};
+TEST(Rect, ContainsKeepsRightAndBottomOutside) {
+  const Rect r{10, 20, 30, 40};
   EXPECT_TRUE(r.Contains(10, 20));
   EXPECT_TRUE(r.Contains(29, 39));
   EXPECT_FALSE(r.Contains(30, 25));
   EXPECT_FALSE(r.Contains(15, 40));
   EXPECT_FALSE(r.Contains(9, 25));
-  EXPECT_FALSE(PaneRect{}.Contains(0, 0));
+  EXPECT_FALSE(Rect{}.Contains(0, 0));
 }
 
 }  // namespace
