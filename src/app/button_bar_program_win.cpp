@@ -1,48 +1,39 @@
 #include "app/button_bar_program_win.h"
 
-#include "controls/button_bar_layout.h"
-#include "controls/picture_button_win.h"
+#include <memory>
+
 #include "app/shell_win.h"
 #include "base/messages.h"
 
 namespace {
+std::unique_ptr<ButtonBar> g_bar;
 HWND g_mainWindow = nullptr;
 }  // namespace
 
-ButtonBar& ProgramButtonBar() {
-  static ButtonBar bar;
-  return bar;
-}
-
-int CreateProgramButtonBar(HWND mainWindow, const ProgramBarConditions& conditions,
-                           HBITMAP webGlyph) {
-  ButtonBar& bar = ProgramButtonBar();
+int CreateProgramButtonBar(HWND mainWindow, const ProgramBarConditions& conditions, HBITMAP webGlyph) {
+  GdiBitmap web(webGlyph);
   const ShellDrawing& d = Shell().drawing;
-  bar.SetDrawing({d.brush.Get(), d.lightPen.Get(), d.darkPen.Get(), Shell().shellColour});
+  g_bar = std::make_unique<ButtonBar>(
+      FrameDrawing{d.brush.Get(), d.lightPen.Get(), d.darkPen.Get(), Shell().shellColour});
   ProgramBarButton buttons[kProgramBarButtons];
   const int n = ProgramBarButtons(conditions, buttons, kProgramBarButtons);
   for (int i = 0; i < n; ++i) {
-    HBITMAP glyph = nullptr;
-    if (buttons[i].commandId == kCommandWeb && webGlyph) {
-      glyph = webGlyph;
-      webGlyph = nullptr;
-    } else {
-      glyph = LoadGlyph(buttons[i].bitmap);
-    }
-    bar.AddButton(glyph, buttons[i].prompt, buttons[i].commandId);
+    GdiBitmap glyph = buttons[i].commandId == kCommandWeb && web ? std::move(web) : LoadGlyph(buttons[i].bitmap);
+    g_bar->AddButton(glyph.Release(), buttons[i].prompt, buttons[i].commandId);
   }
-  if (webGlyph) DeleteObject(webGlyph);  // no web button to carry it
   SetWebAvailable(conditions.web);
   g_mainWindow = mainWindow;
-  return bar.Layout(mainWindow, static_cast<int>(BarSide::kBottom), 1);
+  return g_bar->Layout(mainWindow, static_cast<int>(BarSide::kBottom), 1);
 }
 
 void LayOutProgramButtonBar(int repaint) {
-  if (!g_mainWindow || !ProgramButtonBar().Window()) return;
-  ProgramButtonBar().Layout(g_mainWindow, static_cast<int>(BarSide::kBottom), repaint);
+  if (!g_mainWindow || !g_bar || !g_bar->Window()) return;
+  g_bar->Layout(g_mainWindow, static_cast<int>(BarSide::kBottom), repaint);
 }
 
 void DeleteProgramButtonBar() {
-  ProgramButtonBar().Destroy();
+  g_bar.reset();
   g_mainWindow = nullptr;
 }
+
+ButtonBar* ProgramButtonBar() { return g_bar.get(); }

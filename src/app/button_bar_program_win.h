@@ -24,4 +24,5 @@ void LayOutProgramButtonBar(int repaint);
 // Deletes the bar's bitmaps and destroys its window.
 void DeleteProgramButtonBar();
 
-ButtonBar& ProgramButtonBar();
+// The bar, or none before it is built and after it is deleted.
+ButtonBar* ProgramButtonBar();

@@ -7,8 +7,10 @@
 
 #include "hypertext/hyperfile.h"
 #include "app/button_bar_program_win.h"
+#include "app/test_queries.h"
+#include "controls/hyper_window_win.h"
 #include "win/gdi_handles_win.h"
-#include "controls/prompt_state.h"
+#include "controls/prompt.h"
 #include "base/reporter.h"
 #include "base/settings_key.h"
 #include "app/settings_win.h"
@@ -207,6 +209,16 @@ int OnSetMode(HWND window, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+// A test program reads the active page's hypertext window as laid out.
+LRESULT OnHyperWordQuery(WPARAM index, LPARAM field) {
+  PAGE* page = ActivePage();
+  HWND hypertext = page ? page->HypertextWindow() : nullptr;
+  const HyperDocument* document = HyperWindowDocument(hypertext);
+  if (!document) return -1;
+  return HyperWordFieldOf(*document, GetScrollPos(hypertext, SB_VERT), static_cast<int>(index),
+                          static_cast<int>(field));
+}
+
 LRESULT OnListItem(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (g_listItemDrawing) return g_listItemDrawing(window, message, wParam, lParam);
   return DefWindowProcA(window, message, wParam, lParam);
@@ -264,8 +276,12 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return DefWindowProcA(window, message, wParam, lParam);
       }
       break;
+    case PM_SETMODE:
+      if (OnSetMode(window, wParam, lParam)) return 0;
+      break;
+    case PM_HYPERWORDFIELD:
+      return OnHyperWordQuery(wParam, lParam);
     default:
-      if (message == PM_SETMODE && OnSetMode(window, wParam, lParam)) return 0;
       break;
   }
   return PassToActivePage(Shell().pages, window, message, wParam, lParam);

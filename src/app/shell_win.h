@@ -9,7 +9,7 @@
 
 #include "pages/page_list_win.h"
 #include "win/gdi_handles_win.h"
-#include "app/tab_frame_win.h"
+#include "app/frame_win.h"
 
 // The shell colour's brush and the one-pixel pens of its two shades, made
 // once at start and deleted at shut-down (or, on a way out that skips it,

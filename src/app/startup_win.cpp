@@ -4,7 +4,7 @@
 #include <cstring>
 #include <direct.h>
 
-#include "pages/vitamins_pages_win.h"
+#include "pages/text_page_win.h"
 #include "app/background_win.h"
 #include "app/button_bar_program_win.h"
 #include "app/main_window_win.h"

@@ -1,6 +1,6 @@
 #include "app/window_classes_win.h"
 
-#include "controls/hyperwin_win.h"
+#include "controls/hyper_window_win.h"
 #include "app/main_window_win.h"
 #include "app/splash_win.h"
 
@@ -32,10 +32,10 @@ int RegisterShellClasses(HINSTANCE instance) {
   // The hypertext window's 24 extra bytes are its state.
   const ClassSpec classes[] = {
       {"FernII", MainWindowProc, 0, nullptr, COLOR_BTNFACE},
-      {kHyperWinClass, HyperWinProc, kHyperWinExtraBytes, nullptr, COLOR_WINDOW},
       {"Splash", SplashWindowProc, 4, IDC_ARROW, COLOR_WINDOW},
   };
   int ok = 1;
   for (const ClassSpec& wanted : classes) ok &= RegisterOne(instance, wanted);
+  ok &= RegisterHyperWindowClass(instance);
   return ok;
 }

@@ -83,3 +83,24 @@ inline constexpr int kTabNutribead = 2004;
 inline constexpr int kTabDictionary = 2005;
 inline constexpr int kFirstTabId = kTabHerbs;
 inline constexpr int kLastTabId = kTabDictionary;
+
+// Command ids of the pop-up menus: the hypertext window's, the lists', the
+// pictures', the annotation editor's and the calculator's lists'.
+inline constexpr unsigned kMenuProductsContaining = 20000;  // a herb, or a word of the text
+inline constexpr unsigned kMenuShowAbstract = 20001;
+inline constexpr unsigned kMenuPronounce = 20002;
+inline constexpr unsigned kMenuCopy = 20003;
+inline constexpr unsigned kMenuPrint = 20004;
+inline constexpr unsigned kMenuViewPicture = 20005;
+inline constexpr unsigned kMenuViewText = 20006;
+inline constexpr unsigned kMenuViewRichText = 20007;
+inline constexpr unsigned kMenuHelp = 20013;
+inline constexpr unsigned kMenuSetFont = 20014;
+inline constexpr unsigned kMenuProductsWithComponent = 20016;
+inline constexpr unsigned kMenuShowDefinition = 20019;
+// The product list's command that adds the product to the calculator.
+inline constexpr unsigned kMenuAddToNutribead = 1023;
+
+// Window class names the parts look each other up by.
+inline constexpr const char* kFrameClass = "Fernwise";
+inline constexpr const char* kMainWindowClass = "FernII";

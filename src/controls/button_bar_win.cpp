@@ -1,47 +1,166 @@
 #include "controls/button_bar_win.h"
 
-#include "controls/pane_frame_win.h"
-#include "controls/button_bar_layout.h"
-#include "win/gdi_handles_win.h"
-#include "controls/picture_button_win.h"
-#include "controls/prompt_state.h"
-#include "controls/prompt_win.h"
+#include <cstring>
+#include <utility>
+
 #include "base/messages.h"
+#include "base/settings.h"
+#include "controls/help_win.h"
+#include "controls/prompt.h"
+#include "controls/prompt_win.h"
+#include "controls/zoom_rect_win.h"
+#include "win/draw_transparent_win.h"
+#include "win/handles_win.h"
 
 namespace {
 constexpr const char* kBarClass = "BUTTONBAR";
-constexpr const char* kBarTitle = "Mouse Position";
+constexpr const char* kRowClass = "BtnRow";
+constexpr const char* kWindowTitle = "Mouse Position";
 constexpr const char* kHint = "Press F1 for Help";
-constexpr const char* kHelpKeyword = "Button bar";
-constexpr UINT_PTR kBarTimerId = 1;
-constexpr UINT kBarTimerMs = 100;
-constexpr UINT kHelpCommand = 20013;
+constexpr const char* kBarHelpKeyword = "Button bar";
+constexpr UINT_PTR kTimerId = 1;
+constexpr UINT kTimerMs = 100;
 
-BarHelpHandler g_help = nullptr;
+using Binding = WindowObject<PictureButtonWindow>;
 
-// The bar keeps its ButtonBar in its extra bytes, which hold a pointer.
-using ButtonBarWindow = WindowObject<ButtonBar>;
+Rect BoxOf(const PictureButton& b) { return {b.left, b.top, b.right, b.bottom}; }
 
-int RegisterBarClass(HINSTANCE instance, WNDPROC procedure) {
-  return RegisterObjectClass(instance, kBarClass, procedure);
+void GlyphSize(HBITMAP bitmap, int* width, int* height) {
+  BITMAP info{};
+  if (bitmap && GetObjectA(bitmap, sizeof info, &info)) {
+    *width = info.bmWidth;
+    *height = info.bmHeight;
+  } else {
+    *width = *height = 0;
+  }
 }
 }  // namespace
 
-void SetButtonBarHelp(BarHelpHandler handler) { g_help = handler; }
+GdiBitmap LoadGlyph(const char* name) {
+  if (!name) return GdiBitmap();
+  return GdiBitmap(LoadBitmapA(GetModuleHandleA(nullptr), name));
+}
 
-ButtonBar::~ButtonBar() { Destroy(); }
+// --- what the bar and the row share
 
-int ButtonBar::AddButton(HBITMAP bitmap, const char* promptText, unsigned commandId) {
+PictureButtonWindow::~PictureButtonWindow() { Destroy(); }
+
+void PictureButtonWindow::Destroy() {
+  if (window_ && IsWindow(window_)) DestroyWindow(window_);
+  window_ = nullptr;
+  buttons_.Clear();
+  for (int i = 0; i < kMaxPictureButtons; ++i) {
+    selectedBitmaps_[i].Reset();
+    normalBitmaps_[i].Reset();
+  }
+  hover_ = PictureButtonHover{};
+}
+
+int PictureButtonWindow::Add(GdiBitmap selected, GdiBitmap normal, const char* promptText, unsigned commandId) {
   PictureButton b;
-  b.normalBitmap = bitmap;
+  b.selectedBitmap = selected.Get();
+  b.normalBitmap = normal ? normal.Get() : selected.Get();
   b.commandId = static_cast<std::uint16_t>(commandId);
+  GlyphSize(static_cast<HBITMAP>(b.normalBitmap), &b.glyphWidth, &b.glyphHeight);
   SetPromptText(&b, promptText);
   const int index = buttons_.Add(b);
-  if (index < 0 && bitmap) DeleteObject(bitmap);
+  if (index < 0) return -1;  // the owners delete the bitmaps
+  selectedBitmaps_[index] = std::move(selected);
+  normalBitmaps_[index] = std::move(normal);
+  return index;
+}
+
+int PictureButtonWindow::CreateChildWindow(const char* className, HWND parent, const Rect& r) {
+  HINSTANCE instance = InstanceOf(parent);
+  WindowClassSpec spec;
+  spec.name = className;
+  spec.procedure = Binding::Procedure;
+  spec.classExtraBytes = 4;
+  if (!RegisterWindowClass(instance, spec) || !RegisterPromptClass(instance)) return 0;
+  parent_ = parent;
+  CreateWindowExA(0, className, kWindowTitle, WS_CHILD, r.left, r.top, r.Width(), r.Height(), parent, nullptr,
+                  instance, static_cast<PictureButtonWindow*>(this));
+  return window_ != nullptr;
+}
+
+LRESULT PictureButtonWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      SetTimer(window_, kTimerId, kTimerMs, nullptr);
+      return 0;
+    case WM_SIZE:
+      LayOutButtons(HIWORD(lParam));
+      return 0;
+    case WM_ERASEBKGND:
+      if (HDC dc = reinterpret_cast<HDC>(wParam)) OnEraseBackground(dc);
+      return 1;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_LBUTTONDOWN:
+      ClosePrompt();
+      OnLeftDown(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      return 0;
+    case WM_TIMER:
+      if (wParam == kTimerId) RunPrompts();
+      return 0;
+    case WM_DESTROY:
+      ClosePrompt();
+      KillTimer(window_, kTimerId);
+      if (GetCapture() == window_) ReleaseCapture();
+      return 0;
+    default:
+      return DefWindowProcA(window_, message, wParam, lParam);
+  }
+}
+
+FrameDrawing PictureButtonWindow::Drawing() const {
+  FrameDrawing drawing = drawing_;
+  // Without its objects (they could not be made) the window is drawn in the
+  // system's button face.
+  if (!drawing.brush) drawing.brush = GetSysColorBrush(COLOR_BTNFACE);
+  return drawing;
+}
+
+void PictureButtonWindow::Redraw(int index, int pressed) {
+  if (!buttons_.Valid(index) || !window_) return;
+  WindowDC dc(window_);
+  if (dc) DrawButton(dc.Get(), index, pressed);
+}
+
+void PictureButtonWindow::ClosePrompt() { ::ClosePrompt(&prompt_); }
+
+// One tick of the button prompts: a prompt with the hovered button's text
+// after ButtonDelay ticks, closed when the mouse moves on or leaves.
+void PictureButtonWindow::RunPrompts() {
+  const int open = PromptIsOpen(prompt_);
+  if (!open && (!PromptsAllowed() || !TheSettings().ButtonPrompt || !ProgramFrameIsActive())) return;
+  POINT mouse{0, 0};
+  RECT client{};
+  if (!GetCursorPos(&mouse) || !ScreenToClient(window_, &mouse) || !GetClientRect(window_, &client)) return;
+  ButtonHoverSample sample;
+  sample.inside = PtInRect(&client, mouse) != 0;
+  sample.button = sample.inside ? buttons_.LastAt(mouse.x, mouse.y) : -1;
+  sample.promptOpen = open;
+  sample.delay = TheSettings().ButtonDelay;
+  sample.closeOffButton = ClosesPromptOffButton();
+  switch (ButtonHoverTick(&hover_, sample)) {
+    case ButtonHoverAction::kOpen:
+      if (buttons_.Valid(hover_.hovered)) prompt_ = CreatePrompt(window_, buttons_.At(hover_.hovered).promptText, nullptr);
+      break;
+    case ButtonHoverAction::kClose: ClosePrompt(); break;
+    case ButtonHoverAction::kNone: break;
+  }
+}
+
+// --- the button bar
+
+int ButtonBar::AddButton(HBITMAP bitmap, const char* promptText, unsigned commandId) {
+  const int index = Add(GdiBitmap(bitmap), GdiBitmap(), promptText, commandId);
   if (index >= 0 && window_) {
     RECT client;
     GetClientRect(window_, &client);
-    OnSize(client.bottom - client.top);
+    LayOutButtons(client.bottom - client.top);
     InvalidateRect(window_, nullptr, TRUE);
   }
   return index;
@@ -49,17 +168,11 @@ int ButtonBar::AddButton(HBITMAP bitmap, const char* promptText, unsigned comman
 
 int ButtonBar::Layout(HWND parent, int side, int repaint) {
   if (!parent) return 0;
-  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
-  if (!classRegistered_) classRegistered_ = RegisterBarClass(instance, ButtonBarWindow::Procedure);
-  if (!classRegistered_) return 0;
   RECT client{};
   GetClientRect(parent, &client);
   Rect r = ButtonBarRect(side, client.right - client.left, client.bottom - client.top);
   if (!window_) {
-    parent_ = parent;
-    CreateWindowExA(0, kBarClass, kBarTitle, WS_CHILD, r.left, r.top, r.Width(), r.Height(), parent,
-                    nullptr, instance, this);
-    if (!window_) return 0;
+    if (!CreateChildWindow(kBarClass, parent, r)) return 0;
   } else {
     MoveWindow(window_, r.left, r.top, r.Width(), r.Height(), TRUE);
   }
@@ -68,77 +181,41 @@ int ButtonBar::Layout(HWND parent, int side, int repaint) {
   return 1;
 }
 
-void ButtonBar::Destroy() {
-  for (int i = 0; i < buttons_.Count(); ++i) {
-    PictureButton& b = buttons_.At(i);
-    if (b.normalBitmap) DeleteObject(NormalBitmap(b));
-    b.normalBitmap = nullptr;
-  }
-  buttons_.Clear();
-  pressed_ = -1;
-  hover_ = PictureButtonHover{};
-  if (window_ && IsWindow(window_)) {
-    HWND window = window_;
-    DestroyWindow(window);
-    if (IsWindow(window)) ButtonBarWindow::Attach(window, nullptr);
-  }
-  window_ = nullptr;
-}
-
 LRESULT ButtonBar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
-      SetTimer(window_, kBarTimerId, kBarTimerMs, nullptr);
+    case WM_LBUTTONUP: OnLeftUp(); return 0;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != window_) EndPress();
       return 0;
-    case WM_SIZE:
-      OnSize(HIWORD(lParam));
-      return 0;
-    case WM_ERASEBKGND:
-      OnEraseBackground(reinterpret_cast<HDC>(wParam));
-      return 1;
-    case WM_PAINT:
-      OnPaint();
-      return 0;
-    case WM_LBUTTONDOWN:
-      OnLeftDown(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-      return 0;
-    case WM_LBUTTONUP:
-      OnLeftUp();
-      return 0;
-    case WM_RBUTTONUP:
-      OnRightUp();
-      return 0;
-    case WM_TIMER:
-      if (wParam == kBarTimerId) RunButtonPrompts(window_, buttons_, &hover_, &prompt_, 1);
-      return 0;
-    case WM_DESTROY:
-      OnDestroy();
-      return 0;
-    default:
-      return DefWindowProcA(window_, message, wParam, lParam);
+    case WM_RBUTTONUP: OnRightUp(); return 0;
+    default: return PictureButtonWindow::Handle(message, wParam, lParam);
   }
 }
 
-void ButtonBar::OnSize(int height) { LayOutBarButtons(&buttons_, height); }
-
 void ButtonBar::OnEraseBackground(HDC dc) {
-  if (!dc) return;
   RECT client;
   GetClientRect(window_, &client);
-  FrameDrawing drawing = drawing_;
-  // Without the shell's objects (they could not be made) the bar is drawn
-  // in the system's button face.
-  if (!drawing.brush) drawing.brush = GetSysColorBrush(COLOR_BTNFACE);
-  DrawPaneFrame(dc, drawing, FromWinRect(client), 1);
+  DrawPaneFrame(dc, Drawing(), FromWinRect(client), 1);
+}
+
+void ButtonBar::LayOutButtons(int clientHeight) { LayOutBarButtons(&buttons_, clientHeight); }
+
+void ButtonBar::DrawButton(HDC dc, int index, int pressed) {
+  const PictureButton& b = buttons_.At(index);
+  const FrameDrawing drawing = Drawing();
+  if (pressed)
+    DrawPressedBox(dc, drawing, BoxOf(b));
+  else
+    DrawRaisedBox(dc, drawing, BoxOf(b));
+  Point at = BarGlyphOrigin(b, pressed);
+  DrawTransparent(dc, static_cast<HBITMAP>(b.normalBitmap), at.x, at.y, kBarGlyphSize, kBarGlyphSize);
 }
 
 void ButtonBar::OnPaint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window_, &ps);
   if (!dc) return;
-  FrameDrawing drawing = drawing_;
-  if (!drawing.brush) drawing.brush = GetSysColorBrush(COLOR_BTNFACE);
-  for (int i = 0; i < buttons_.Count(); ++i) DrawBarButton(dc, drawing, buttons_.At(i), i == pressed_);
+  for (int i = 0; i < buttons_.Count(); ++i) DrawButton(dc, i, i == pressed_);
   RECT client;
   GetClientRect(window_, &client);
   SIZE text{0, 0};
@@ -150,55 +227,108 @@ void ButtonBar::OnPaint() {
   EndPaint(window_, &ps);
 }
 
-void ButtonBar::DrawButton(int index, int pressed) {
-  if (!buttons_.Valid(index) || !window_) return;
-  WindowDC dc(window_);
-  if (!dc) return;
-  FrameDrawing drawing = drawing_;
-  if (!drawing.brush) drawing.brush = GetSysColorBrush(COLOR_BTNFACE);
-  DrawBarButton(dc.Get(), drawing, buttons_.At(index), pressed);
-}
-
 void ButtonBar::OnLeftDown(int x, int y) {
-  ClosePrompt(&prompt_);
-  if (pressed_ >= 0) DrawButton(pressed_, 0);
+  if (pressed_ >= 0) Redraw(pressed_, 0);
   const int hit = buttons_.LastAt(x, y);
   if (hit >= 0) pressed_ = hit;
-  if (pressed_ >= 0) DrawButton(pressed_, 1);
+  if (pressed_ >= 0) Redraw(pressed_, 1);
   SetCapture(window_);
 }
 
-// The command runs wherever the mouse is released: a press is a choice.
 void ButtonBar::OnLeftUp() {
-  HWND window = window_;
-  if (buttons_.Valid(pressed_) && parent_)
-    PostMessageA(parent_, PM_SETMODE, buttons_.At(pressed_).commandId, 0);
-  ReleaseCapture();
-  if (window && IsWindow(window) && window_) {
-    DrawButton(pressed_, 0);
-    pressed_ = -1;
-  }
+  const int chosen = pressed_;
+  // The press ends first: releasing the capture below must not end it twice.
+  EndPress();
+  if (buttons_.Valid(chosen) && parent_) PostMessageA(parent_, PM_SETMODE, buttons_.At(chosen).commandId, 0);
+}
+
+// A press ends with its release or when the capture goes elsewhere (Alt+Tab,
+// a message box): the button comes up and no command is left pending.
+void ButtonBar::EndPress() {
+  const int pressed = pressed_;
+  pressed_ = -1;
+  if (pressed >= 0) Redraw(pressed, 0);
+  if (GetCapture() == window_) ReleaseCapture();
 }
 
 void ButtonBar::OnRightUp() {
-  HMENU menu = CreatePopupMenu();
+  PopupMenu menu;
   if (!menu) return;
-  AppendMenuA(menu, MF_STRING, kHelpCommand, "&Help");
-  ClosePrompt(&prompt_);
+  menu.Add(kMenuHelp, "&Help");
+  ClosePrompt();
   POINT at{0, 0};
   GetCursorPos(&at);
   UINT chosen = 0;
   {
     PromptsHeldBack whileOpen;
-    chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y,
-                                              0, window_, nullptr));
+    chosen = static_cast<UINT>(
+        TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
   }
-  DestroyMenu(menu);
-  if (chosen == kHelpCommand && g_help) g_help(kHelpKeyword);
+  if (chosen == kMenuHelp) ShowHelp(parent_, kBarHelpKeyword);
 }
 
-void ButtonBar::OnDestroy() {
-  ClosePrompt(&prompt_);
-  KillTimer(window_, kBarTimerId);
-  if (GetCapture() == window_) ReleaseCapture();
+// --- a page's button row
+
+int ButtonRow::AddButton(const char* selectedName, const char* normalName, const char* promptText,
+                         unsigned commandId) {
+  GdiBitmap selected = LoadGlyph(selectedName);
+  const int same = !normalName || (selectedName && std::strcmp(selectedName, normalName) == 0);
+  GdiBitmap normal = same ? GdiBitmap() : LoadGlyph(normalName);
+  return Add(std::move(selected), std::move(normal), promptText, commandId);
+}
+
+HWND ButtonRow::Create(HWND parent, int centreX, int centreY) {
+  if (!parent || window_) return window_;
+  Rect r = ButtonRowRect(centreX, centreY, buttons_.Count(), GetSystemMetrics(SM_CYCAPTION));
+  CreateChildWindow(kRowClass, parent, r);
+  return window_;
+}
+
+int ButtonRow::Select(int index, int notify) {
+  const int previous = selected_;
+  if (!buttons_.Valid(index)) return previous;
+  Redraw(selected_, 0);
+  selected_ = index;
+  Redraw(selected_, 1);
+  if (notify && parent_) SendMessageA(parent_, PM_SETMODE, 0, buttons_.At(index).commandId);
+  return previous;
+}
+
+void ButtonRow::LayOutButtons(int clientHeight) { LayOutRowButtons(&buttons_, clientHeight); }
+
+void ButtonRow::DrawButton(HDC dc, int index, int pressed) {
+  const PictureButton& b = buttons_.At(index);
+  const FrameDrawing drawing = Drawing();
+  if (pressed)
+    DrawPressedBox(dc, drawing, BoxOf(b));
+  else
+    DrawRaisedBox(dc, drawing, BoxOf(b));
+  Point at = RowGlyphOrigin(b, pressed);
+  HBITMAP glyph = static_cast<HBITMAP>(pressed ? b.selectedBitmap : b.normalBitmap);
+  DrawTransparent(dc, glyph, at.x, at.y, b.glyphWidth, b.glyphHeight);
+}
+
+void ButtonRow::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window_, &ps);
+  if (!dc) return;
+  RECT client;
+  GetClientRect(window_, &client);
+  FillRect(dc, &client, Drawing().brush);
+  for (int i = 0; i < buttons_.Count(); ++i) DrawButton(dc, i, i == selected_);
+  EndPaint(window_, &ps);
+}
+
+void ButtonRow::OnLeftDown(int x, int y) {
+  Redraw(selected_, 0);
+  const int hit = buttons_.LastAt(x, y);
+  if (hit >= 0) selected_ = hit;
+  Redraw(selected_, 1);
+  if (!parent_) return;
+  RECT listPane{};
+  SendMessageA(parent_, PM_GETLISTRECT, 0, reinterpret_cast<LPARAM>(&listPane));
+  POINT at{x, y};
+  ClientToScreen(window_, &at);
+  ZoomToRect(at.x, at.y, parent_, listPane);
+  if (buttons_.Valid(selected_)) SendMessageA(parent_, PM_SETMODE, 0, buttons_.At(selected_).commandId);
 }

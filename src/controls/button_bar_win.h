@@ -1,65 +1,144 @@
-// The button bar (class "BUTTONBAR"): a row of command picture buttons
-// along one edge of its parent, in the shell's colours, with the hint
-// "Press F1 for Help" at its right end. A button sends its command to the
-// parent (PM_SETMODE, command id, 0) when the mouse button is released.
+// The windows of picture buttons: the button bar (class "BUTTONBAR") along
+// one edge of the main window in the shell's colours, and a page's button
+// row (class "BtnRow") above the hypertext pane in the page's colours. Both
+// keep their buttons in a PictureButtonTable, own the buttons' bitmaps, run
+// the button prompts on their own 100-millisecond timer and are drawn with
+// the pane frame shapes.
 #pragma once
 
 #include <windows.h>
 
+#include "controls/button_bar.h"
 #include "controls/pane_frame_win.h"
-#include "controls/picture_button.h"
-#include "controls/picture_button_hover.h"
+#include "win/gdi_handles_win.h"
 #include "win/window_object_win.h"
 
-class ButtonBar {
+// What the bar and the row share: the button table with the bitmaps it
+// borrows, the window and its timer, and the hover prompts.
+class PictureButtonWindow {
  public:
-  ButtonBar() = default;
-  ~ButtonBar();
-  ButtonBar(const ButtonBar&) = delete;
-  ButtonBar& operator=(const ButtonBar&) = delete;
+  PictureButtonWindow(const PictureButtonWindow&) = delete;
+  PictureButtonWindow& operator=(const PictureButtonWindow&) = delete;
 
-  // The bar's colours; the objects stay the caller's and must outlive the
-  // bar's window.
-  void SetDrawing(const FrameDrawing& drawing) { drawing_ = drawing; }
-  // Appends a button; the bar owns the bitmap from then on (and deletes it
-  // at once when the table is full). Returns its index or -1.
+  HWND Window() const { return window_; }
+  int Count() const { return buttons_.Count(); }
+  const PictureButtonTable& Buttons() const { return buttons_; }
+  // Destroys the window, if it is still there, and deletes every button
+  // with its bitmaps.
+  void Destroy();
+
+ protected:
+  explicit PictureButtonWindow(const FrameDrawing& drawing) : drawing_(drawing) {}
+  virtual ~PictureButtonWindow();
+
+  // Appends a button that owns its bitmaps (normal may be none: the
+  // selected one then serves for both). Returns its index, or -1 when the
+  // table is full (the bitmaps are deleted then).
+  int Add(GdiBitmap selected, GdiBitmap normal, const char* promptText, unsigned commandId);
+  // The window's messages; the bar and the row answer what differs.
+  virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual void OnEraseBackground(HDC dc) = 0;
+  virtual void LayOutButtons(int clientHeight) = 0;
+  virtual void DrawButton(HDC dc, int index, int pressed) = 0;
+  virtual void OnPaint() = 0;
+  virtual void OnLeftDown(int x, int y) = 0;
+  // Button prompts: the bar closes its prompt between buttons.
+  virtual int ClosesPromptOffButton() const = 0;
+
+  // Registers the class and creates the window as a child of parent at r.
+  int CreateChildWindow(const char* className, HWND parent, const Rect& r);
+  // Draws one button at once, outside painting.
+  void Redraw(int index, int pressed);
+  // The drawing objects, or the system's button face when there are none.
+  FrameDrawing Drawing() const;
+
+  HWND window_ = nullptr;
+  HWND parent_ = nullptr;
+  PictureButtonTable buttons_;
+
+ private:
+  friend struct WindowObject<PictureButtonWindow>;
+  void RunPrompts();
+
+  FrameDrawing drawing_;
+  GdiBitmap selectedBitmaps_[kMaxPictureButtons];
+  GdiBitmap normalBitmaps_[kMaxPictureButtons];
+  PictureButtonHover hover_;
+  HWND prompt_ = nullptr;
+
+ protected:
+  void ClosePrompt();
+};
+
+// The button bar. A button sends its command to the parent (PM_SETMODE,
+// command id, 0) when the mouse button is released, wherever it is
+// released: a press is a choice. A press that loses the capture is over.
+class ButtonBar : public PictureButtonWindow {
+ public:
+  // The shell's brush and pens; they must outlive the bar's window.
+  explicit ButtonBar(const FrameDrawing& drawing) : PictureButtonWindow(drawing) {}
+  ~ButtonBar() override { Destroy(); }
+
+  // Appends a button; the bar owns the bitmap from then on. Returns its
+  // index or -1.
   int AddButton(HBITMAP bitmap, const char* promptText, unsigned commandId);
   // Places the bar along side (1 left, 2 right, 3 top, 4 bottom) of the
   // parent's client area: creates the window the first time, moves it
   // afterwards; repaints first when asked; shows it. Returns 1 when the bar
   // window exists.
   int Layout(HWND parent, int side, int repaint);
-  // Deletes every button's bitmap, empties the table and destroys the bar
-  // window.
-  void Destroy();
-
-  HWND Window() const { return window_; }
-  int Count() const { return buttons_.Count(); }
-  const PictureButtonTable& Buttons() const { return buttons_; }
 
  private:
-  friend struct WindowObject<ButtonBar>;
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  void OnSize(int height);
-  void OnEraseBackground(HDC dc);
-  void OnPaint();
-  void OnLeftDown(int x, int y);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnEraseBackground(HDC dc) override;
+  void LayOutButtons(int clientHeight) override;
+  void DrawButton(HDC dc, int index, int pressed) override;
+  void OnPaint() override;
+  void OnLeftDown(int x, int y) override;
+  int ClosesPromptOffButton() const override { return 1; }
   void OnLeftUp();
+  void EndPress();
   void OnRightUp();
-  void OnDestroy();
-  void DrawButton(int index, int pressed);
 
-  FrameDrawing drawing_;
-  HWND parent_ = nullptr;
-  HWND window_ = nullptr;
-  PictureButtonTable buttons_;
-  int classRegistered_ = 0;
   int pressed_ = -1;
-  PictureButtonHover hover_;
-  HWND prompt_ = nullptr;
 };
 
-// The bar's "&Help" menu opens the help file at a keyword; the program
-// names the function that does it. Without one the menu item does nothing.
-using BarHelpHandler = void (*)(const char* keyword);
-void SetButtonBarHelp(BarHelpHandler handler);
+// A page's button row: mode buttons side by side. Exactly one is selected
+// (drawn down); pressing a button selects it and sends its command to the
+// parent (PM_SETMODE, 0, command id), also when it was selected already.
+class ButtonRow : public PictureButtonWindow {
+ public:
+  // The page's brush and pens; the page keeps them for the row's life.
+  ButtonRow(HBRUSH brush, HPEN lightPen, HPEN darkPen) : PictureButtonWindow({brush, lightPen, darkPen, 0}) {}
+  ~ButtonRow() override { Destroy(); }
+
+  // Appends a button with bitmap resources by name; a normal name that is
+  // none or the same as the selected one loads one bitmap for both. The
+  // glyph size is the normal bitmap's. Returns its index or -1.
+  int AddButton(const char* selectedName, const char* normalName, const char* promptText, unsigned commandId);
+  // Makes the row window, hidden, centred on (centreX, centreY) of the
+  // parent's client area; all buttons are added before. Returns the window,
+  // or none.
+  HWND Create(HWND parent, int centreX, int centreY);
+  // Selects the button at index, drawing the old one up and the new one
+  // down; with notify, sends PM_SETMODE (0, its command id) to the parent.
+  // Returns the index selected before (an index out of range changes
+  // nothing).
+  int Select(int index, int notify);
+  int Selected() const { return selected_; }
+
+ private:
+  // Painting fills the whole row, so the background is left alone.
+  void OnEraseBackground(HDC) override {}
+  void LayOutButtons(int clientHeight) override;
+  void DrawButton(HDC dc, int index, int pressed) override;
+  void OnPaint() override;
+  void OnLeftDown(int x, int y) override;
+  int ClosesPromptOffButton() const override { return 0; }
+
+  int selected_ = 0;
+};
+
+// The bitmap resource of that name from the program, or none when it is
+// missing (the button then shows only its box).
+GdiBitmap LoadGlyph(const char* name);

@@ -1,8 +1,11 @@
 #include "controls/prompt_win.h"
 
-#include "controls/prompt_placement.h"
-#include "controls/prompt_state.h"
-#include "controls/prompt_text.h"
+#include <cstring>
+
+#include "base/messages.h"
+#include "controls/prompt.h"
+#include "win/gdi_handles_win.h"
+#include "win/window_object_win.h"
 
 namespace {
 constexpr const char* kPromptClass = "PromptWin";
@@ -10,73 +13,67 @@ constexpr UINT_PTR kPromptTimerId = 42;
 
 HWND g_current = nullptr;
 
-// The tick count lives in the window's extra bytes.
-int Ticks(HWND window) { return static_cast<int>(GetWindowLongPtrA(window, 0)); }
-void SetTicks(HWND window, int ticks) { SetWindowLongPtrA(window, 0, ticks); }
+// A prompt window's own state: its text and the seconds it has been shown.
+class PromptWindow {
+ public:
+  static constexpr int kDeletedWithWindow = 1;
+  explicit PromptWindow(const char* text) { PreparePromptText(text, text_, sizeof text_); }
+  PromptWindow(const PromptWindow&) = delete;
+  PromptWindow& operator=(const PromptWindow&) = delete;
+  const char* Text() const { return text_; }
 
-void OnPaint(HWND window) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
-  if (!dc) return;
-  RECT client;
-  GetClientRect(window, &client);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_INFOBK));
-  static char title[kPromptTextSize];
-  GetWindowTextA(window, title, sizeof title);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
-  DrawTextA(dc, title, -1, &client, DT_WORDBREAK | DT_NOPREFIX);
-  EndPaint(window, &ps);
-}
+ private:
+  friend struct WindowObject<PromptWindow>;
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnPaint();
 
-void OnTimer(HWND window, WPARAM id) {
-  if (id != kPromptTimerId) return;
-  int ticks = Ticks(window);
-  const int over = PromptTick(&ticks);
-  SetTicks(window, ticks);
-  if (over) DestroyWindow(window);
-}
+  HWND window_ = nullptr;
+  int ticks_ = 0;
+  char text_[kPromptTextSize] = {};
+};
 
-LRESULT CALLBACK PromptWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+using PromptBinding = WindowObject<PromptWindow>;
+
+LRESULT PromptWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      SetTicks(window, 0);
-      SetTimer(window, kPromptTimerId, kPromptTickMs, nullptr);
+      SetTimer(window_, kPromptTimerId, kPromptTickMs, nullptr);
       return 0;
-    case WM_PAINT:
-      OnPaint(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // painting fills the whole window
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_ERASEBKGND: return 1;  // painting fills the whole window
     case WM_TIMER:
-      OnTimer(window, wParam);
+      if (wParam == kPromptTimerId && PromptTick(&ticks_)) DestroyWindow(window_);
       return 0;
-    case WM_MOUSEACTIVATE:
-      return MA_NOACTIVATE;  // a note, never the active window
+    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;  // a note, never the active window
     case WM_DESTROY:
-      KillTimer(window, kPromptTimerId);
-      if (g_current == window) g_current = nullptr;
+      KillTimer(window_, kPromptTimerId);
+      if (g_current == window_) g_current = nullptr;
       return 0;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcA(window_, message, wParam, lParam);
   }
 }
 
-HINSTANCE InstanceOf(HWND window) {
-  HINSTANCE instance =
-      window ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)) : nullptr;
-  return instance ? instance : GetModuleHandleA(nullptr);
+void PromptWindow::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window_, &ps);
+  if (!dc) return;
+  RECT client;
+  GetClientRect(window_, &client);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_INFOBK));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+  DrawTextA(dc, text_, -1, &client, DT_WORDBREAK | DT_NOPREFIX);
+  EndPaint(window_, &ps);
 }
 
 // The text's size word-wrapped at a third of the screen's width, in the
 // owner's device-context font (the font the prompt paints in).
 SIZE MeasureText(HWND owner, const char* text, int wrapWidth) {
   SIZE size{0, 0};
-  HDC dc = GetDC(owner);
+  WindowDC dc(owner);
   if (!dc) return size;
   RECT r{0, 0, wrapWidth, 0};
-  DrawTextA(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-  ReleaseDC(owner, dc);
+  DrawTextA(dc.Get(), text, -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   size.cx = r.right - r.left;
   size.cy = r.bottom - r.top;
   return size;
@@ -84,42 +81,36 @@ SIZE MeasureText(HWND owner, const char* text, int wrapWidth) {
 }  // namespace
 
 int RegisterPromptClass(HINSTANCE instance) {
-  WNDCLASSA wc{};
-  if (GetClassInfoA(instance, kPromptClass, &wc)) return 1;
-  wc = WNDCLASSA{};
-  wc.style = CS_SAVEBITS | CS_DBLCLKS;
-  wc.lpfnWndProc = PromptWindowProc;
-  wc.cbClsExtra = 4;
-  wc.cbWndExtra = sizeof(LONG_PTR);
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.hbrBackground = nullptr;
-  wc.lpszClassName = kPromptClass;
-  return RegisterClassA(&wc) != 0;
+  WindowClassSpec spec;
+  spec.name = kPromptClass;
+  spec.procedure = PromptBinding::Procedure;
+  spec.style = CS_SAVEBITS | CS_DBLCLKS;
+  spec.background = -1;
+  spec.classExtraBytes = 4;
+  return RegisterWindowClass(instance, spec);
 }
 
 HWND CreatePrompt(HWND owner, const char* text, const POINT* point) {
-  static char shown[kPromptTextSize];
-  PreparePromptText(text, shown, sizeof shown);
-
-  PromptScreen screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                      GetSystemMetrics(SM_CYCURSOR)};
+  HINSTANCE instance = InstanceOf(owner);
+  if (!RegisterPromptClass(instance)) return nullptr;
+  auto* object = new PromptWindow(text);
+  const PromptScreen screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                            GetSystemMetrics(SM_CYCURSOR)};
   POINT mouse{0, 0};
   GetCursorPos(&mouse);
-  SIZE text_size = MeasureText(owner, shown, PromptWrapWidth(screen.width));
-  Point at{point ? static_cast<int>(point->x) : 0, point ? static_cast<int>(point->y) : 0};
-  Rect box = PlacePrompt({static_cast<int>(mouse.x), static_cast<int>(mouse.y)},
-                              point ? &at : nullptr, text_size.cx, text_size.cy, screen);
+  const SIZE textSize = MeasureText(owner, object->Text(), PromptWrapWidth(screen.width));
+  const Point at{point ? static_cast<int>(point->x) : 0, point ? static_cast<int>(point->y) : 0};
+  const Rect box = PlacePrompt({static_cast<int>(mouse.x), static_cast<int>(mouse.y)}, point ? &at : nullptr,
+                               textSize.cx, textSize.cy, screen);
 
   HWND focus = GetFocus();
   if (g_current && IsWindow(g_current)) DestroyWindow(g_current);
   g_current = nullptr;
 
-  HINSTANCE instance = InstanceOf(owner);
-  if (!RegisterPromptClass(instance)) return nullptr;
-  HWND prompt = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOPARENTNOTIFY, kPromptClass, shown,
-                                WS_POPUP | WS_BORDER, box.left, box.top, box.Width(), box.Height(), owner,
-                                nullptr, instance, nullptr);
+  HWND prompt = PromptBinding::CreateOwning(object, WS_EX_TOOLWINDOW | WS_EX_NOPARENTNOTIFY, kPromptClass,
+                                            object->Text(),
+                                            WS_POPUP | WS_BORDER, box.left, box.top, box.Width(), box.Height(), owner,
+                                            nullptr, instance);
   if (!prompt) return nullptr;
   // Shown without taking the activation, so the frame stays the active
   // window and the keyboard focus stays where it was.
@@ -138,4 +129,79 @@ void ClosePrompt(HWND* remembered) {
   if (!remembered) return;
   if (PromptIsOpen(*remembered) && IsWindow(*remembered)) DestroyWindow(*remembered);
   *remembered = nullptr;
+}
+
+int ProgramFrameIsActive() {
+  HWND active = GetActiveWindow();
+  char name[32] = {};
+  return active && GetClassNameA(active, name, sizeof name) && lstrcmpiA(name, kFrameClass) == 0;
+}
+
+// --- region prompts
+
+namespace {
+
+// One slot per prompt text; the program has few region texts.
+constexpr int kSlots = 8;
+struct TextSlot {
+  const char* text = nullptr;
+  RegionPromptSlot state;
+};
+TextSlot g_slots[kSlots];
+int g_slotCount = 0;
+
+// The open prompt and the text it shows.
+HWND g_prompt = nullptr;
+const char* g_promptText = nullptr;
+
+int SameText(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
+
+// None when the table is full: such a text simply gets no prompt.
+RegionPromptSlot* SlotOf(const char* text) {
+  for (int i = 0; i < g_slotCount; ++i)
+    if (SameText(g_slots[i].text, text)) return &g_slots[i].state;
+  if (g_slotCount == kSlots) return nullptr;
+  g_slots[g_slotCount].text = text;
+  return &g_slots[g_slotCount++].state;
+}
+
+void CloseRegionPrompt(const char* text) {
+  if (!g_prompt || !SameText(g_promptText, text)) return;
+  ClosePrompt(&g_prompt);
+  g_promptText = nullptr;
+}
+
+void OpenRegionPrompt(HWND window, const char* text, POINT cursor) {
+  POINT at{cursor.x + 18, cursor.y};
+  CloseRegionPrompt(text);
+  g_prompt = CreatePrompt(window, text, &at);
+  g_promptText = g_prompt ? text : nullptr;
+}
+
+}  // namespace
+
+void RegionPrompt(HWND window, const char* text, const RECT& region, UINT message, int promptsOn, int delay) {
+  if (!window || !text) return;
+  RegionPromptSlot* slot = SlotOf(text);
+  if (!slot) return;
+  RegionPromptAction action = RegionPromptAction::kNone;
+  POINT cursor{};
+  if (message == WM_TIMER) {
+    if (!GetCursorPos(&cursor)) return;
+    POINT client = cursor;
+    ScreenToClient(window, &client);
+    RegionPromptSample sample;
+    sample.visible = IsWindowVisible(window) != 0;
+    sample.promptsAllowed = PromptsAllowed();
+    sample.promptsOn = promptsOn;
+    sample.cell = RegionPromptCell(client.x, client.y);
+    sample.inside = PtInRect(&region, client) != 0;
+    sample.delay = delay;
+    sample.hasText = text[0] != 0;
+    action = RegionPromptTick(slot, sample);
+  } else if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_RBUTTONDOWN) {
+    action = RegionPromptPress(slot);
+  }
+  if (action == RegionPromptAction::kOpen) OpenRegionPrompt(window, text, cursor);
+  if (action == RegionPromptAction::kClose) CloseRegionPrompt(text);
 }

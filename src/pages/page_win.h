@@ -50,6 +50,9 @@ class PAGE {
   PAGE(const PAGE&) = delete;
   PAGE& operator=(const PAGE&) = delete;
 
+  // The page's hypertext window, or none.
+  virtual HWND HypertextWindow() const { return nullptr; }
+
   const char* Name() const { return name_; }
   const char* HelpKeyword() const { return helpKeyword_; }
   HWND MainWindow() const { return mainWindow_; }
@@ -112,6 +115,8 @@ class LISTPAGE : public PAGE {
   // 9: page background and the frames of the list, caption, hypertext,
   // annotation and picture panes. Pages draw their captions over it.
   virtual void Paint(HDC dc);
+
+  HWND HypertextWindow() const override { return hypertextWindow; }
 
   const PaneSet& Panes() const { return layout_.Panes(); }
   const SplitPositions& Positions() const { return layout_.Positions(); }

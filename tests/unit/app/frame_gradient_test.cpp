@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/frame_gradient.h"
+#include "app/frame.h"
 
 namespace {
 

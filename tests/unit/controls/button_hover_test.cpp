@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/picture_button_hover.h"
+#include "controls/button_bar.h"
 
 namespace {
 

@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "controls/button_bar_layout.h"
-#include "controls/button_row_layout.h"
+#include "controls/button_bar.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "controls/picture_button.h"
+#include "controls/button_bar.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the screen, at a given point, and always on the screen.
 #include <gtest/gtest.h>
 
-#include "controls/prompt_placement.h"
+#include "controls/prompt.h"
 
 namespace {
 

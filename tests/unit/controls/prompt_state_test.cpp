@@ -2,7 +2,7 @@
 // window's fifteen-second life.
 #include <gtest/gtest.h>
 
-#include "controls/prompt_state.h"
+#include "controls/prompt.h"
 
 namespace {
 

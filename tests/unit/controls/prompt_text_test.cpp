@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "controls/prompt_text.h"
+#include "controls/prompt.h"
 
 namespace {
 

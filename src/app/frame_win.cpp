@@ -1,0 +1,314 @@
+#include "app/frame_win.h"
+
+#include <windowsx.h>
+
+#include "app/main_window_win.h"
+#include "app/shell_win.h"
+#include "app/test_queries.h"
+#include "base/messages.h"
+#include "base/settings.h"
+#include "controls/help_win.h"
+#include "controls/prompt.h"
+#include "controls/prompt_win.h"
+#include "win/gdi_handles_win.h"
+#include "win/handles_win.h"
+
+namespace {
+constexpr const char* kFrameTitle = "Fernwise";
+constexpr const char* kStripPromptText = "Click on tabs to change modes according to the tab labels";
+constexpr const char* kStripHelpKeyword = "Tabs";
+// The tabs' standard width is this many widths of "X".
+constexpr int kStandardWidthInX = 10;
+
+using FrameBinding = WindowObject<TabFrame>;
+
+// The frame is never made smaller than this; maximised, it fills the work
+// area as the system decides.
+void SetSizeLimits(MINMAXINFO* info) {
+  info->ptMinTrackSize.x = kFrameMinWidth;
+  info->ptMinTrackSize.y = kFrameMinHeight;
+}
+
+int StripCaptionHeight() { return GetSystemMetrics(SM_CYCAPTION); }
+
+Rect ClientOf(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// The default background texture's palette goes to the front when the
+// frame becomes active, so that hypertext backgrounds keep their colours
+// on a 256-colour display.
+LRESULT RealizeBackgroundPalette(HWND window) {
+  auto palette = static_cast<HPALETTE>(TheSettings().backgroundPalette);
+  if (!palette) return 0;
+  WindowDC dc(window);
+  if (!dc) return 0;
+  UINT changed = 0;
+  {
+    SelectedPalette selected(dc.Get(), palette, FALSE);
+    changed = RealizePalette(dc.Get());
+  }
+  RealizePalette(dc.Get());
+  return changed && changed != GDI_ERROR ? 1 : 0;
+}
+
+int TextWidth(HDC dc, const char* text) {
+  SIZE size{};
+  if (!dc || !GetTextExtentPoint32A(dc, text, lstrlenA(text), &size)) return 0;
+  return size.cx;
+}
+
+// Lines include their start and exclude their end point, as LineTo draws.
+void DrawPolyline(HDC dc, HPEN pen, const FramePolyline& line) {
+  if (!pen || line.count < 2) return;
+  SelectedObject selected(dc, pen);
+  MoveToEx(dc, line.points[0].x, line.points[0].y, nullptr);
+  for (int i = 1; i < line.count; ++i) LineTo(dc, line.points[i].x, line.points[i].y);
+}
+
+void FillShape(HDC dc, HBRUSH brush, const FramePolyline& shape) {
+  if (!brush || shape.count < 3) return;
+  POINT points[FramePolyline::kMaxPoints];
+  for (int i = 0; i < shape.count; ++i) points[i] = {shape.points[i].x, shape.points[i].y};
+  SelectedObject pen(dc, GetStockObject(NULL_PEN));
+  SelectedObject fill(dc, brush);
+  Polygon(dc, points, shape.count);
+}
+
+HPEN BlackPen() { return static_cast<HPEN>(GetStockObject(BLACK_PEN)); }
+}  // namespace
+
+TabFrame::~TabFrame() { DestroyWindowIfAny(); }
+
+int TabFrame::Create(HINSTANCE instance, const int winSize[4]) {
+  instance_ = instance;
+  WindowClassSpec spec;
+  spec.name = kFrameClass;
+  spec.procedure = FrameBinding::Procedure;
+  spec.background = -1;  // painting covers the whole client area
+  spec.icon = "IDI_FERN";
+  if (!RegisterWindowClass(instance, spec)) return 0;
+  smallIcon_ = static_cast<HICON>(LoadImageA(instance, "IDI_FERN", IMAGE_ICON, 16, 16, 0));
+  // A stored rectangle smaller than the minimum tracking size (as
+  // (0, 0, 0, 0) on the first run) is made that size.
+  int width = winSize[2] - winSize[0];
+  int height = winSize[3] - winSize[1];
+  if (width < kFrameMinWidth) width = kFrameMinWidth;
+  if (height < kFrameMinHeight) height = kFrameMinHeight;
+  window_ = CreateWindowExA(WS_EX_APPWINDOW, kFrameClass, kFrameTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                            winSize[0], winSize[1], width, height, nullptr, nullptr, instance, this);
+  if (!window_) return 0;
+  ShowWindow(window_, SW_SHOWNORMAL);
+  UpdateWindow(window_);
+  return 1;
+}
+
+HWND TabFrame::CreateMainWindow(const char* className, const char* title, DWORD style) {
+  if (!window_) return nullptr;
+  GetClientRect(window_, &client_);
+  Rect area = PageAreaOf(ClientOf(client_), StripCaptionHeight());
+  HWND main = CreateWindowExA(0, className, title, style, area.left, area.top, area.Width(),
+                              area.Height(), window_, nullptr, instance_, nullptr);
+  if (main) LayOutPageArea();
+  return main;
+}
+
+void TabFrame::DestroyWindowIfAny() {
+  if (window_ && IsWindow(window_)) DestroyWindow(window_);
+  window_ = nullptr;
+}
+
+TabMetrics TabFrame::MeasureStrip(const char* label, int* labelWidth) const {
+  TabMetrics metrics;
+  metrics.stripHeight = StripHeight(StripCaptionHeight());
+  metrics.screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  // The frame's default font, the one its painting draws the labels in.
+  WindowDC dc(window_);
+  metrics.standardWidth = kStandardWidthInX * TextWidth(dc.Get(), "X");
+  *labelWidth = TextWidth(dc.Get(), label);
+  return metrics;
+}
+
+int TabFrame::AddTab(int id, const char* label, HBRUSH brush, HPEN lightPen, HPEN darkPen) {
+  if (!label) label = "";
+  int labelWidth = 0;
+  TabMetrics metrics = MeasureStrip(label, &labelWidth);
+  int index = tabs_.Add(id, label, labelWidth, metrics);
+  if (index < 0) return 0;
+  drawing_[index] = {brush, lightPen, darkPen};
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
+  return 1;
+}
+
+int TabFrame::FindTab(int id) const { return tabs_.Find(id); }
+
+void TabFrame::SetCurrentTab(int index) {
+  tabs_.SetCurrent(index);
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
+void TabFrame::ClearTabs() {
+  tabs_.Clear();
+  for (TabDrawing& d : drawing_) d = TabDrawing{};
+  if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
+void TabFrame::LayOutPageArea() {
+  if (!window_) return;
+  GetClientRect(window_, &client_);
+  int caption = StripCaptionHeight();
+  strip_ = client_;
+  strip_.bottom = StripBottom(caption);
+  HWND main = GetWindow(window_, GW_CHILD);
+  if (!main) return;
+  Rect area = PageAreaOf(ClientOf(client_), caption);
+  MoveWindow(main, area.left, area.top, area.Width(), area.Height(), TRUE);
+}
+
+void TabFrame::PaintBackground(HDC dc) const {
+  RECT client{};
+  GetClientRect(window_, &client);
+  const ShellState& shell = Shell();
+  if (!UseFrameGradient(GetDeviceCaps(dc, NUMCOLORS))) {
+    HBRUSH brush = shell.drawing.brush.Get();
+    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    return;
+  }
+  FrameGradient gradient(FromColorRef(shell.lightShade), FromColorRef(shell.darkShade),
+                         client.right - client.left);
+  for (int i = 0; i < gradient.StripeCount(); ++i) {
+    FrameGradient::Stripe stripe = gradient.Next();
+    GdiBrush brush(CreateSolidBrush(ToColorRef(stripe.colour)));
+    if (!brush) continue;
+    RECT r{client.left + stripe.left, client.top, client.left + stripe.left + stripe.width,
+           client.bottom};
+    FillRect(dc, &r, brush.Get());
+  }
+}
+
+void TabFrame::PaintPageAreaFrame(HDC dc) const {
+  const TabTable::Tab* current = tabs_.Get(tabs_.Current());
+  if (!current) return;
+  RECT client{};
+  GetClientRect(window_, &client);
+  PageAreaFrameLines lines = PageAreaFrameOf(ClientOf(client), current->geometry.bottom);
+  DrawPolyline(dc, Shell().drawing.lightPen.Get(), lines.light);
+  DrawPolyline(dc, Shell().drawing.darkPen.Get(), lines.dark);
+  DrawPolyline(dc, BlackPen(), lines.black);
+}
+
+void TabFrame::PaintTab(HDC dc, int index) const {
+  const TabTable::Tab* tab = tabs_.Get(index);
+  if (!tab) return;
+  const TabDrawing& drawing = drawing_[index];
+  TabShapeLines lines = TabShapeOf(tab->geometry, index == tabs_.Current());
+  FillShape(dc, drawing.brush, lines.fill);
+  DrawPolyline(dc, drawing.lightPen, lines.light);
+  DrawPolyline(dc, drawing.darkPen, lines.dark);
+  DrawPolyline(dc, BlackPen(), lines.black);
+  SetBkMode(dc, TRANSPARENT);
+  TextOutA(dc, tab->geometry.labelX, tab->geometry.labelY, tab->label, lstrlenA(tab->label));
+}
+
+void TabFrame::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window_, &ps);
+  if (!dc) return;
+  PaintBackground(dc);
+  PaintPageAreaFrame(dc);
+  for (int i = 0; i < tabs_.Count(); ++i) PaintTab(dc, i);
+  EndPaint(window_, &ps);
+}
+
+void TabFrame::OnLeftButtonUp(int x, int y) {
+  int index = tabs_.At(x, y);
+  if (index < 0 || index == tabs_.Current()) return;
+  tabs_.SetCurrent(index);
+  if (HWND main = Shell().mainWindow)
+    SendMessageA(main, PM_SETMODE, static_cast<WPARAM>(tabs_.Get(index)->id), index);
+  if (window_) InvalidateRect(window_, &strip_, FALSE);
+}
+
+void TabFrame::OnRightButtonUp() {
+  PopupMenu menu;
+  if (!menu) return;
+  menu.Add(kMenuHelp, "&Help");
+  POINT at{0, 0};
+  GetCursorPos(&at);
+  UINT chosen = 0;
+  {
+    PromptsHeldBack whileOpen;
+    chosen = static_cast<UINT>(
+        TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
+  }
+  if (chosen == kMenuHelp) ShowHelp(Shell().mainWindow, kStripHelpKeyword);
+}
+
+void TabFrame::RunStripPrompt(UINT message) {
+  if (!window_) return;
+  const Settings& settings = TheSettings();
+  RegionPrompt(window_, kStripPromptText, strip_, message, settings.NewUserPrompt,
+               settings.NewUserDelay);
+}
+
+void TabFrame::OnTick() { RunStripPrompt(WM_TIMER); }
+
+void TabFrame::OnDisplayChange(WPARAM wParam, LPARAM lParam) {
+  MoveWindow(window_, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), TRUE);
+  LayOutPageArea();
+  if (Shell().mainWindow) PostMessageA(Shell().mainWindow, WM_DISPLAYCHANGE, wParam, lParam);
+}
+
+// The last message: the main window has had its destroy handling (which
+// needs the frame's rectangle) and has asked the loop to end with 0. Asking
+// here, not on WM_DESTROY, keeps a quit request from ending the message
+// boxes of that saving before they are read.
+void TabFrame::OnFinalMessage() {
+  if (!MainWindowDestroyHandled()) PostQuitMessage(1);
+}
+
+LRESULT TabFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_GETMINMAXINFO:
+      SetSizeLimits(reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    case WM_SIZE:
+      InvalidateRect(window_, nullptr, FALSE);
+      LayOutPageArea();
+      return 0;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // painting covers the whole client area
+    case WM_LBUTTONDOWN:
+      RunStripPrompt(message);
+      return 0;
+    case WM_LBUTTONUP:
+      OnLeftButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_RBUTTONUP:
+      OnRightButtonUp();
+      return 0;
+    case WM_GETICON:
+      if (wParam == ICON_SMALL && smallIcon_) return reinterpret_cast<LRESULT>(smallIcon_);
+      return static_cast<LRESULT>(GetClassLongPtrA(window_, GCLP_HICON));
+    case WM_DISPLAYCHANGE:
+      OnDisplayChange(wParam, lParam);
+      return 0;
+    case WM_ACTIVATEAPP:
+      SetPromptsAllowed(wParam != FALSE);
+      break;
+    case WM_QUERYNEWPALETTE:
+      return RealizeBackgroundPalette(window_);
+    case WM_PALETTECHANGED:
+      if (Shell().mainWindow) SendMessageA(Shell().mainWindow, message, wParam, lParam);
+      return 0;
+    case FM_CLOSE:
+      DestroyWindow(window_);
+      return 0;
+    case FM_TABFIELD:
+      return TabFieldOf(tabs_, static_cast<int>(wParam), static_cast<int>(lParam));
+    default:
+      break;
+  }
+  return DefWindowProcA(window_, message, wParam, lParam);
+}

@@ -1,0 +1,46 @@
+// Read-only questions that only a test program driving the real windows
+// from outside asks; nothing in the program sends them. The answers are
+// numbers, so they cross process boundaries.
+//
+// FM_TABFIELD goes to the frame window: first parameter a tab index, second
+// a TabField. PM_HYPERWORDFIELD goes to the main window, which answers it
+// from the active page's hypertext window: first parameter an index, second
+// a HyperWordField; the test finds a word on the screen and reads the text
+// as laid out (the title upper-cased).
+#pragma once
+
+#include "app/frame.h"
+#include "base/messages.h"
+#include "hypertext/hyper_document.h"
+
+inline constexpr unsigned PM_HYPERWORDFIELD = kWmUser + 60;
+inline constexpr unsigned FM_TABFIELD = kWmUser + 61;
+
+enum TabField : int {
+  kTabFieldCount = 0,    // the number of tabs (the index is not used)
+  kTabFieldCurrent = 1,  // the current tab's index (the index is not used)
+  kTabFieldId = 2,
+  kTabFieldLeft = 3,     // the rectangle in the frame's client coordinates
+  kTabFieldTop = 4,
+  kTabFieldRight = 5,
+  kTabFieldBottom = 6,
+};
+
+// The answer; -1 for an index that names no tab or an unknown field.
+long TabFieldOf(const TabTable& tabs, int index, int field);
+
+enum HyperWordField : int {
+  kHyperWordCount = 0,  // the number of hyperwords laid out (the index is not used)
+  kHyperWordType = 1,   // the type letter as written
+  kHyperWordLeft = 2,   // the box in the window's client coordinates, as scrolled now
+  kHyperWordTop = 3,
+  kHyperWordRight = 4,
+  kHyperWordBottom = 5,
+  kDocumentChar = 6,    // the character at the index of the text shown (0 at its end)
+};
+
+// The answer for a document scrolled by scrollPosition lines; -1 for an
+// index outside the words laid out or the text, an unknown field, or (for
+// the hyperword fields) a document that has not been laid out since its
+// text was set.
+long HyperWordFieldOf(const HyperDocument& document, int scrollPosition, int index, int field);

@@ -1,0 +1,526 @@
+// The hypertext window: its object, procedure and handlers. The rules it
+// follows are in hyper_window.h.
+#include "controls/hyper_window_win.h"
+
+#include <mmsystem.h>
+
+#include <string>
+
+#include "base/messages.h"
+#include "base/path_util.h"
+#include "base/settings.h"
+#include "base/wait_cursor.h"
+#include "controls/help_win.h"
+#include "controls/hyper_window.h"
+#include "controls/prompt.h"
+#include "controls/prompt_win.h"
+#include "controls/zoom_rect_win.h"
+#include "hypertext/export_forms.h"
+#include "hypertext/gdi_surface_win.h"
+#include "hypertext/hyperfile.h"
+#include "hypertext/layout_text.h"
+#include "hypertext/media_names.h"
+#include "hypertext/show_entry.h"
+#include "tables/catalogue.h"
+#include "win/dib_win.h"
+#include "win/gdi_handles_win.h"
+#include "win/handles_win.h"
+#include "win/window_object_win.h"
+
+namespace {
+
+constexpr WPARAM kEscape = 0x1B;
+constexpr const char* kRichTextFormat = "Rich Text Format";
+constexpr const char* kHelpKeyword = "Hypertext Window";
+
+// A palette change that moved colours is counted for all hypertext windows
+// together; every third one repaints.
+int g_paletteChanges = 0;
+
+HCURSOR HandCursor() {
+  static HCURSOR hand = LoadCursorA(GetModuleHandleA(nullptr), "IDC_HAND");
+  static HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+  return hand ? hand : arrow;
+}
+
+// Each request gets its own copy of the word: pages may change it in place.
+LRESULT SendWord(HWND mainWindow, UINT request, WPARAM first, const char* word) {
+  char copy[kHyperWordTextSize];
+  CopyText(copy, sizeof copy, word);
+  return SendMessageA(mainWindow, request, first, reinterpret_cast<LPARAM>(copy));
+}
+
+// What the context menu asks the page and the tables.
+class WindowQuestions : public MenuQuestions {
+ public:
+  explicit WindowQuestions(HWND mainWindow) : main_(mainWindow) {}
+  int ProductsContain(const char* word) override { return SendWord(main_, PM_PRODUCTSCONTAINING, 1, word) != 0; }
+  int CanShowAbstract(const char* word) override { return SendWord(main_, PM_SHOWABSTRACT, 1, word) != 0; }
+  // A missing table answers row 0 to every lookup, so it must have rows.
+  int IsDictionaryWord(const char* word) override {
+    DataFile& dictionary = DictionaryTable();
+    return dictionary.RowCount() > 0 && dictionary.FindRow(word, 1) >= 0;
+  }
+  int HasSound(const char* recorded) override { return SoundPath(recorded) != nullptr; }
+  const char* ProgramFor(const char*) override { return nullptr; }
+
+ private:
+  HWND main_;
+};
+
+class HyperWindow {
+ public:
+  static constexpr int kDeletedWithWindow = 1;
+
+  HyperWindow() { document_.SetText(" "); }
+  HyperWindow(const HyperWindow&) = delete;
+  HyperWindow& operator=(const HyperWindow&) = delete;
+
+  HyperDocument& Document() { return document_; }
+  void ScrollToTop() {
+    storedScroll_ = 0;
+    SetScrollPos(window_, SB_VERT, 0, TRUE);
+  }
+
+ private:
+  friend struct WindowObject<HyperWindow>;
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  void OnCreate();
+  void OnDestroy();
+  void OnSize();
+  int OnSetText(const char* text);
+  void OnPaint();
+  int OnEraseBackground(HDC dc);
+  void OnPaletteChanged();
+  void OnSetBackground(const char* name);
+  void OnHighlights(int count, const char* const* terms);
+  void OnScroll(WPARAM request);
+  void OnMouseMove(int x, int y);
+  void OnLeftButtonDown(int x, int y);
+  void OnTimer();
+  void OnContextMenu(int x, int y);
+  void OnMenuCommand(unsigned id);
+  void OnCopy();
+  void OnPrint(HDC printer, const RECT* picture);
+
+  HWND MainWindow() const { return GetParent(window_); }
+  Point ToDocumentPoint(int clientX, int clientY) const {
+    return ToDocument(clientX, clientY, GetScrollPos(window_, SB_VERT), document_.lineHeight);
+  }
+  BackgroundTexture ChosenTexture() const;
+  void ShowDefinition(int index);
+  void CloseHoverPrompt() { ClosePrompt(&hoverPrompt_); }
+
+  HWND window_ = nullptr;
+  HyperDocument document_;
+  // The window's own background texture, when its entry has one.
+  GdiBitmap ownBitmap_;
+  GdiPalette ownPalette_;
+  int ownWidth_ = 0;
+  int ownHeight_ = 0;
+  int storedScroll_ = 0;  // the scroll position as the window last set it
+  HoverState hover_;
+  HWND hoverPrompt_ = nullptr;
+  // The word of the last menu, for its commands (they arrive after the menu
+  // has closed, when a paint may have rewritten the hyperword table).
+  char menuWord_[kHyperWordTextSize] = {};
+};
+
+using HyperWindowBinding = WindowObject<HyperWindow>;
+
+LRESULT HyperWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  const int x = static_cast<short>(LOWORD(lParam));
+  const int y = static_cast<short>(HIWORD(lParam));
+  switch (message) {
+    case WM_CREATE: OnCreate(); break;
+    case WM_DESTROY: OnDestroy(); return 0;
+    case WM_SIZE: OnSize(); break;
+    case WM_SETTEXT:
+      if (!OnSetText(reinterpret_cast<const char*>(lParam))) return FALSE;
+      break;
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_CLOSE: DestroyWindow(window_); return 0;
+    case WM_ERASEBKGND:
+      if (OnEraseBackground(reinterpret_cast<HDC>(wParam))) return 1;
+      break;
+    case WM_SYSCOLORCHANGE: return 0;
+    case WM_CHAR:
+      if (wParam == kEscape) {
+        DestroyWindow(window_);
+        return 0;
+      }
+      break;
+    case WM_COMMAND: OnMenuCommand(LOWORD(wParam)); break;
+    case WM_TIMER: OnTimer(); break;
+    case WM_VSCROLL: OnScroll(wParam); break;
+    case WM_MOUSEMOVE: OnMouseMove(x, y); break;
+    case WM_LBUTTONDOWN: OnLeftButtonDown(x, y); break;
+    case WM_RBUTTONUP: OnContextMenu(x, y); break;
+    case WM_COPY: OnCopy(); return 0;
+    case WM_PALETTECHANGED:
+      if (reinterpret_cast<HWND>(wParam) != window_) OnPaletteChanged();
+      break;
+    case HW_SETBACKGROUND: OnSetBackground(reinterpret_cast<const char*>(lParam)); return 0;
+    case HW_CLEARHIGHLIGHTS: OnHighlights(0, nullptr); return 0;
+    case HW_SETHIGHLIGHTS:
+      OnHighlights(static_cast<int>(wParam), reinterpret_cast<const char* const*>(lParam));
+      return 0;
+    case PM_PRINT: OnPrint(reinterpret_cast<HDC>(wParam), reinterpret_cast<const RECT*>(lParam)); return 0;
+    default: break;
+  }
+  return DefWindowProcA(window_, message, wParam, lParam);
+}
+
+void HyperWindow::OnCreate() {
+  OnSetBackground(nullptr);
+  SetScrollPos(window_, SB_VERT, 0, TRUE);
+  ShowScrollBar(window_, SB_VERT, TRUE);
+  storedScroll_ = 0;
+}
+
+// A hypertext window goes only with the main window, or when the user
+// closes it or types Esc in it: either way the run is over.
+void HyperWindow::OnDestroy() {
+  CloseHoverPrompt();
+  PostQuitMessage(0);
+}
+
+void HyperWindow::OnSize() {
+  InvalidateRect(window_, nullptr, TRUE);
+  document_.needsLayout = 1;
+}
+
+// A text of 64,000 characters or more is refused and the window keeps what
+// it shows.
+int HyperWindow::OnSetText(const char* text) {
+  if (!document_.SetText(text)) return 0;
+  InvalidateRect(window_, nullptr, TRUE);
+  ScrollToTop();
+  return 1;
+}
+
+// The build pass when the text or the size changed, then the paint pass.
+void HyperWindow::OnPaint() {
+  if (document_.needsLayout) {
+    // Cleared first: a message box at the end of the pass lets another
+    // paint request in, which must not build again.
+    document_.needsLayout = 0;
+    WaitCursor wait;
+    WindowDC dc(window_);
+    if (dc) {
+      GdiSurface surface(dc.Get(), window_);
+      LayoutText(surface, document_, 1);
+    }
+  }
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window_, &ps);
+  if (dc) {
+    SetBkMode(dc, TRANSPARENT);
+    GdiSurface surface(dc, window_);
+    LayoutText(surface, document_, 0);
+  }
+  EndPaint(window_, &ps);
+}
+
+BackgroundTexture HyperWindow::ChosenTexture() const {
+  BackgroundTexture own{ownBitmap_.Get(), ownPalette_.Get(), ownWidth_, ownHeight_};
+  const Settings& s = TheSettings();
+  BackgroundTexture fallback{s.backgroundBitmap, s.backgroundPalette, s.backgroundWidth, s.backgroundHeight};
+  return ChooseBackground(s.UseHerbBitmap, own, fallback);
+}
+
+// The texture moves with the text: tiles are placed in document coordinates
+// below the window origin.
+int HyperWindow::OnEraseBackground(HDC dc) {
+  const BackgroundTexture texture = ChosenTexture();
+  RECT client;
+  if (!dc || !CanTile(texture) || !GetClientRect(window_, &client)) return 0;
+  MemoryDC memory(dc);
+  if (!memory) return 0;
+  HPALETTE palette = static_cast<HPALETTE>(const_cast<void*>(texture.palette));
+  SelectedPalette windowPalette(dc, palette, FALSE);
+  SelectedPalette memoryPalette(memory.Get(), palette, FALSE);
+  if (palette) RealizePalette(dc);
+  SelectedObject bitmap(memory.Get(), static_cast<HBITMAP>(const_cast<void*>(texture.bitmap)));
+  if (!bitmap.Ok()) return 0;
+
+  const int originY = GetScrollPos(window_, SB_VERT) * document_.lineHeight;
+  POINT previousOrigin{};
+  SetWindowOrgEx(dc, 0, originY, &previousOrigin);
+  TileGrid grid = MakeTileGrid(client.right, client.bottom, originY, texture.width, texture.height);
+  for (int row = 0; row < grid.rows; ++row)
+    for (int column = 0; column < grid.columns; ++column)
+      BitBlt(dc, grid.X(column), grid.Y(row), grid.width, grid.height, memory.Get(), 0, 0, SRCCOPY);
+  SetWindowOrgEx(dc, previousOrigin.x, previousOrigin.y, nullptr);
+  return 1;
+}
+
+void HyperWindow::OnPaletteChanged() {
+  HPALETTE palette = static_cast<HPALETTE>(const_cast<void*>(ChosenTexture().palette));
+  if (!palette) return;
+  WindowDC dc(window_);
+  if (!dc) return;
+  SelectedPalette selected(dc.Get(), palette, FALSE);
+  UINT changed = RealizePalette(dc.Get());
+  if (changed == 0 || changed == GDI_ERROR) return;
+  if (CountPaletteChange(&g_paletteChanges) == PaletteResponse::kRepaint)
+    InvalidateRect(window_, nullptr, TRUE);
+  else
+    UpdateColors(dc.Get());
+}
+
+// The entry's own texture from the background folder, when it has one.
+void HyperWindow::OnSetBackground(const char* name) {
+  ownBitmap_.Reset();
+  ownPalette_.Reset();
+  ownWidth_ = ownHeight_ = 0;
+  const char* path = PicturePath(name, TheSettings().backgroundFolder);
+  TextureImage image;
+  if (path && LoadTextureFile(path, &image)) {
+    ownBitmap_ = std::move(image.bitmap);
+    ownPalette_ = std::move(image.palette);
+    ownWidth_ = image.width;
+    ownHeight_ = image.height;
+  }
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void HyperWindow::OnHighlights(int count, const char* const* terms) {
+  if (terms && count > 0)
+    document_.SetHighlights(count, terms);
+  else
+    document_.ClearHighlights();
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+int ToScrollRequest(WORD code, ScrollRequest* request) {
+  switch (code) {
+    case SB_LINEUP: *request = ScrollRequest::kLineUp; return 1;
+    case SB_LINEDOWN: *request = ScrollRequest::kLineDown; return 1;
+    case SB_PAGEUP: *request = ScrollRequest::kPageUp; return 1;
+    case SB_PAGEDOWN: *request = ScrollRequest::kPageDown; return 1;
+    case SB_THUMBPOSITION: *request = ScrollRequest::kThumbPosition; return 1;
+    case SB_THUMBTRACK: *request = ScrollRequest::kThumbTrack; return 1;
+    case SB_TOP: *request = ScrollRequest::kTop; return 1;
+    case SB_BOTTOM: *request = ScrollRequest::kBottom; return 1;
+    case SB_ENDSCROLL: *request = ScrollRequest::kEndScroll; return 1;
+    default: return 0;
+  }
+}
+
+void HyperWindow::OnScroll(WPARAM wParam) {
+  ScrollRequest request;
+  if (!ToScrollRequest(LOWORD(wParam), &request)) return;
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE;
+  if (!GetScrollInfo(window_, SB_VERT, &info)) return;
+  ScrollBarState bar;
+  bar.position = storedScroll_;
+  bar.max = info.nMax;
+  bar.page = static_cast<int>(info.nPage);
+  ScrollStepResult step = ScrollStep(bar, request, static_cast<short>(HIWORD(wParam)));
+
+  const int before = GetScrollPos(window_, SB_VERT);
+  if (step.position != bar.position) SetScrollPos(window_, SB_VERT, step.position, TRUE);
+  const int after = GetScrollPos(window_, SB_VERT);
+  storedScroll_ = after;
+
+  const int lineHeight = document_.lineHeight;
+  RECT client;
+  GetClientRect(window_, &client);
+  // The text is moved only by what the bar really moved.
+  const int moved = before - after;
+  if ((step.redraw == ScrollRedraw::kLineDown || step.redraw == ScrollRedraw::kLineUp) &&
+      (moved == 1 || moved == -1) && lineHeight > 0) {
+    ScrollWindow(window_, 0, moved * lineHeight, nullptr, nullptr);
+    RECT strip = client;
+    if (moved > 0)
+      strip.bottom = lineHeight;
+    else
+      strip.top = client.bottom - lineHeight;
+    InvalidateRect(window_, &strip, TRUE);
+  } else if (step.redraw == ScrollRedraw::kAll || moved != 0) {
+    InvalidateRect(window_, nullptr, TRUE);
+  }
+}
+
+void HyperWindow::OnMouseMove(int x, int y) {
+  const int over = HitHyperWord(document_, ToDocumentPoint(x, y), HitKind::kClickable) >= 0;
+  SetCursor(over ? HandCursor() : LoadCursorA(nullptr, IDC_ARROW));
+}
+
+void HyperWindow::OnLeftButtonDown(int x, int y) {
+  const int index = HitHyperWord(document_, ToDocumentPoint(x, y), HitKind::kClickable);
+  if (index < 0) return;
+  HWND page = MainWindow();
+  RECT list{};
+  SendMessageA(page, PM_GETLISTRECT, 0, reinterpret_cast<LPARAM>(&list));
+  POINT at{x, y};
+  ClientToScreen(window_, &at);
+  ZoomToRect(at.x, at.y, page, list);
+
+  HyperWord& w = document_.hyperWords[index];
+  for (char* p = w.text; *p; ++p)
+    if (*p == '_') *p = ' ';
+  // The page gets a copy: showing the word's entry may paint the window and
+  // rewrite the hyperword table while the page still reads the name.
+  char name[kHyperWordTextSize];
+  CopyText(name, sizeof name, w.text);
+  SendMessageA(page, PM_GOTONAME, static_cast<unsigned char>(w.type), reinterpret_cast<LPARAM>(name));
+}
+
+void HyperWindow::ShowDefinition(int index) {
+  if (index < 0 || index >= document_.hyperWordCount) return;
+  const HyperWord& w = document_.hyperWords[index];
+  char word[kHyperWordTextSize];
+  CopyText(word, sizeof word, w.text);
+  StripCodes(word);
+  const char* definition = DefinitionsReader().GetDefinition(word);
+  if (!definition) return;
+  std::string text = definition;
+  StripCodes(text.data());
+  POINT at{w.right, w.top - GetScrollPos(window_, SB_VERT) * document_.lineHeight};
+  ClientToScreen(window_, &at);
+  hoverPrompt_ = CreatePrompt(window_, text.c_str(), &at);
+}
+
+// One step of the hover prompts per tick of the page's timer.
+void HyperWindow::OnTimer() {
+  const Settings& s = TheSettings();
+  HoverTick tick;
+  tick.promptOpen = PromptIsOpen(hoverPrompt_);
+  tick.visible = IsWindowVisible(window_) != 0;
+  tick.promptsAllowed = PromptsAllowed();
+  tick.frameActive = ProgramFrameIsActive();
+  tick.textPrompt = s.TextPrompt;
+  tick.newUserPrompt = s.NewUserPrompt;
+  tick.textDelay = s.TextDelay;
+  tick.newUserDelay = s.NewUserDelay;
+  POINT cursor{};
+  if (!GetCursorPos(&cursor)) return;
+  RECT bounds{};
+  GetWindowRect(window_, &bounds);
+  tick.inWindow = PtInRect(&bounds, cursor) != 0;
+  POINT client = cursor;
+  ScreenToClient(window_, &client);
+  const Point point = ToDocumentPoint(client.x, client.y);
+  tick.word = HitHyperWord(document_, point, HitKind::kDefinition);
+  tick.cell = HoverCell(point);
+
+  switch (HoverStep(hover_, tick)) {
+    case HoverAction::kShowDefinition: ShowDefinition(hover_.lastWord); break;
+    case HoverAction::kShowNewUser: {
+      POINT at{cursor.x + 20, cursor.y - 2};
+      hoverPrompt_ = CreatePrompt(window_, kNewUserHyperText, &at);
+      break;
+    }
+    case HoverAction::kClose: CloseHoverPrompt(); break;
+    case HoverAction::kIgnore:
+    case HoverAction::kCount: break;
+  }
+}
+
+void HyperWindow::OnContextMenu(int x, int y) {
+  const int index = HitHyperWord(document_, ToDocumentPoint(x, y), HitKind::kAny);
+  const HyperWord* word = index >= 0 ? &document_.hyperWords[index] : nullptr;
+  WindowQuestions questions(MainWindow());
+  HyperMenu menu;
+  int rowCount = 0;
+  const MenuRow* rows = HyperMenuRows(&rowCount);
+  BuildHyperMenu(rows, rowCount, document_.Text(), word, index, questions, &menu);
+  CopyText(menuWord_, sizeof menuWord_, menu.word);
+  if (menu.items.empty()) return;
+
+  PopupMenu popup;
+  if (!popup) return;
+  for (const HyperMenuItem& item : menu.items) popup.Add(item.id, item.text.c_str());
+  // A prompt left open would lie over the menu.
+  CloseHoverPrompt();
+  PromptsHeldBack held;
+  popup.TrackAtCursor(window_);
+}
+
+void HyperWindow::OnMenuCommand(unsigned id) {
+  HWND main = MainWindow();
+  switch (id) {
+    case kMenuProductsContaining: SendWord(main, PM_PRODUCTSCONTAINING, 0, menuWord_); break;
+    case kMenuShowAbstract: SendWord(main, PM_SHOWABSTRACT, 0, menuWord_); break;
+    case kMenuShowDefinition:
+      SendMessageA(main, PM_SETMODE, kTabDictionary, static_cast<LPARAM>(-1));
+      SendWord(main, PM_SHOWABSTRACT, 0, menuWord_);
+      break;
+    // Plays to the end before the program goes on.
+    case kMenuPronounce:
+      if (const char* path = SoundPath(menuWord_)) sndPlaySoundA(path, 0);
+      break;
+    // The main window copies and prints through the active page, which
+    // passes the request back to this window.
+    case kMenuCopy: SendMessageA(main, PM_SETMODE, kCommandCopy, 0); break;
+    case kMenuPrint: SendMessageA(main, PM_SETMODE, kCommandPrint, 0); break;
+    case kMenuHelp: ShowHelp(main, kHelpKeyword); break;
+    default: break;
+  }
+}
+
+// Plain and rich text, the clipboard owned by the main window.
+void HyperWindow::OnCopy() {
+  const std::string rich = RichTextForm(document_.Text());
+  const std::string plain = PlainTextForm(document_.Text());
+  GlobalMemory richBlock(rich.c_str(), rich.size() + 1);
+  GlobalMemory plainBlock(plain.c_str(), plain.size() + 1);
+  const UINT richFormat = RegisterClipboardFormatA(kRichTextFormat);
+  HWND main = MainWindow();
+  OpenedClipboard clipboard(main ? main : window_);
+  if (!clipboard.IsOpen()) return;
+  if (richFormat) richBlock.GiveToClipboard(richFormat);
+  plainBlock.GiveToClipboard(CF_TEXT);
+}
+
+void HyperWindow::OnPrint(HDC printer, const RECT* picture) {
+  if (!printer) return;
+  GdiSurface surface(printer, window_);
+  if (picture) {
+    SurfaceRect area{picture->left, picture->top, picture->right, picture->bottom};
+    LayoutText(surface, document_, 0, &area);
+  } else {
+    LayoutText(surface, document_, 0);
+  }
+}
+
+HyperWindow* HyperWindowOf(HWND window) {
+  char name[16] = {};
+  if (!window || !GetClassNameA(window, name, sizeof name) || lstrcmpiA(name, kHyperWinClass) != 0)
+    return nullptr;
+  return HyperWindowBinding::Attached(window);
+}
+
+}  // namespace
+
+int RegisterHyperWindowClass(HINSTANCE instance) {
+  WindowClassSpec spec;
+  spec.name = kHyperWinClass;
+  spec.procedure = HyperWindowBinding::Procedure;
+  spec.cursor = nullptr;  // the window sets the hand or the arrow itself
+  spec.icon = "IDI_FERN";
+  return RegisterWindowClass(instance, spec);
+}
+
+HWND CreateHyperWindow(HWND parent, int id, DWORD style) {
+  return HyperWindowBinding::CreateOwning(new HyperWindow(), 0, kHyperWinClass, "", style | WS_CHILD, 0, 0, 0, 0,
+                                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), InstanceOf(parent));
+}
+
+HyperDocument* HyperWindowDocument(HWND window) {
+  HyperWindow* object = HyperWindowOf(window);
+  return object ? &object->Document() : nullptr;
+}
+
+void ShowEntry(HWND window, const char* fileName, char* key) {
+  HyperWindow* object = HyperWindowOf(window);
+  if (!object) return;
+  object->ScrollToTop();
+  if (const char* text = EntryText(ViewReader(), fileName, key))
+    SendMessageA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}

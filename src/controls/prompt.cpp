@@ -1,0 +1,85 @@
+#include "controls/prompt.h"
+
+#include <cstring>
+
+#include "hypertext/hyper_word.h"
+
+namespace {
+// On from the start: the frame is the active window once it is shown, and
+// its deactivation is what turns the flag off.
+int g_promptsAllowed = 1;
+}  // namespace
+
+int PromptsAllowed() { return g_promptsAllowed; }
+
+void SetPromptsAllowed(int on) { g_promptsAllowed = on ? 1 : 0; }
+
+int PromptTick(int* ticks) {
+  if (!ticks) return 1;
+  if (*ticks < kPromptLifeTicks) ++*ticks;
+  return *ticks >= kPromptLifeTicks;
+}
+
+std::size_t PreparePromptText(const char* text, char* out, std::size_t size) {
+  if (!out || size == 0) return 0;
+  std::size_t n = 0;
+  if (text) {
+    while (n + 1 < size && text[n]) ++n;
+    std::memcpy(out, text, n);
+  }
+  out[n] = 0;
+  StripCodes(out);
+  return std::strlen(out);
+}
+
+int PromptWrapWidth(int screenWidth) { return screenWidth > 0 ? screenWidth / 3 : 0; }
+
+Rect PlacePrompt(Point mouse, const Point* point, int textWidth, int textHeight,
+                      const PromptScreen& screen) {
+  const int w = textWidth > 0 ? textWidth : 0;
+  const int h = textHeight > 0 ? textHeight : 0;
+  int x = point ? point->x : mouse.x;
+  int y = point ? point->y : mouse.y + screen.cursorHeight;
+  x += 2;
+  y -= 2;
+  if (x < 0) x = 0;
+  if (!point) {
+    // Below the cursor when it fits, else above it, clear of the cursor.
+    if (y + h > screen.height) y -= h + screen.cursorHeight * 3 / 2;
+    // A prompt at the far right would be cut off by the screen's edge.
+    if (x + w > screen.width) x = screen.width - w;
+  } else if (x + w > screen.width) {
+    x = screen.width - w;
+    y = point->y - h;
+  }
+  if (y + h > screen.height) y = screen.height - h;
+  if (y < 0) y = 0;
+  if (x < 0) x = 0;
+  return {x, y, x + w + 2, y + h + 2};
+}
+
+int RegionPromptCell(int x, int y) { return (y / 10) * 256 + x / 10; }
+
+RegionPromptAction RegionPromptTick(RegionPromptSlot* slot, const RegionPromptSample& sample) {
+  if (!slot || !sample.visible || !sample.promptsAllowed || !sample.promptsOn) return RegionPromptAction::kNone;
+  if (slot->cell == sample.cell && sample.inside) {
+    // A delay of 0 opens at the first tick that finds the mouse still,
+    // rather than never.
+    const int delay = sample.delay < 1 ? 1 : sample.delay;
+    // The count stops just past the delay, so the prompt opens once per
+    // rest; a long rest does not reopen a prompt that timed out.
+    if (slot->ticks <= delay) ++slot->ticks;
+    if (slot->ticks == delay && sample.hasText) return RegionPromptAction::kOpen;
+    return RegionPromptAction::kNone;
+  }
+  slot->ticks = 0;
+  slot->cell = sample.cell;
+  return RegionPromptAction::kClose;
+}
+
+RegionPromptAction RegionPromptPress(RegionPromptSlot* slot) {
+  if (!slot) return RegionPromptAction::kNone;
+  slot->ticks = 0;
+  slot->cell = -1;
+  return RegionPromptAction::kClose;
+}

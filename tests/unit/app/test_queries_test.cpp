@@ -1,0 +1,79 @@
+#include "app/test_queries.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class HyperWordFieldTest : public ::testing::Test {
+ protected:
+  HyperWordFieldTest() {
+    document.SetText("Title \nText \n");
+    document.lineHeight = 16;
+    Add('V', 10, 32, 80, 48);
+    Add('i', 90, 64, 130, 80);
+    document.needsLayout = 0;
+  }
+  void Add(char type, int l, int t, int r, int b) {
+    HyperWord& w = document.hyperWords[document.hyperWordCount++];
+    w.type = type;
+    w.left = l;
+    w.top = t;
+    w.right = r;
+    w.bottom = b;
+  }
+  HyperDocument document;
+};
+
+TEST_F(HyperWordFieldTest, GivesTheCountTypesAndBoxesOfTheWordsLaidOut) {
+  EXPECT_EQ(HyperWordFieldOf(document, 0, 0, kHyperWordCount), 2);
+  EXPECT_EQ(HyperWordFieldOf(document, 0, 0, kHyperWordType), 'V');
+  EXPECT_EQ(HyperWordFieldOf(document, 0, 1, kHyperWordType), 'i');
+  EXPECT_EQ(HyperWordFieldOf(document, 0, 1, kHyperWordLeft), 90);
+  EXPECT_EQ(HyperWordFieldOf(document, 0, 1, kHyperWordTop), 64);
+  EXPECT_EQ(HyperWordFieldOf(document, 0, 1, kHyperWordRight), 130);
+  EXPECT_EQ(HyperWordFieldOf(document, 0, 1, kHyperWordBottom), 80);
+}
+
+TEST_F(HyperWordFieldTest, BoxesFollowTheScrolledLines) {
+  // Two lines of 16 pixels scrolled away move every box up by 32.
+  EXPECT_EQ(HyperWordFieldOf(document, 2, 0, kHyperWordTop), 0);
+  EXPECT_EQ(HyperWordFieldOf(document, 2, 0, kHyperWordBottom), 16);
+  EXPECT_EQ(HyperWordFieldOf(document, 2, 0, kHyperWordLeft), 10);
+}
+
+TEST_F(HyperWordFieldTest, QuestionsOutsideTheWordsOrFieldsAreAnsweredMinusOne) {
+  for (int index : {-1, 2, kMaxHyperWords, 1 << 30}) EXPECT_EQ(HyperWordFieldOf(document, 0, index, kHyperWordLeft), -1);
+  for (int field : {-1, 7, 1000}) EXPECT_EQ(HyperWordFieldOf(document, 0, 0, field), -1);
+}
+
+TEST_F(HyperWordFieldTest, ADocumentWaitingForItsLayoutHasNoWordsYet) {
+  document.SetText("New text \n");
+  EXPECT_EQ(HyperWordFieldOf(document, 0, 0, kHyperWordCount), -1);
+  EXPECT_EQ(HyperWordFieldOf(document, 0, 0, kHyperWordLeft), -1);
+}
+
+TEST_F(HyperWordFieldTest, TheTextIsReadAsShownWithTheTitleUpperCased) {
+  std::string read;
+  for (int i = 0;; ++i) {
+    const long c = HyperWordFieldOf(document, 0, i, kDocumentChar);
+    ASSERT_GE(c, 0);
+    if (c == 0) break;
+    read += static_cast<char>(c);
+  }
+  EXPECT_EQ(read, "TITLE \nText \n");
+  EXPECT_EQ(HyperWordFieldOf(document, 0, static_cast<int>(read.size()) + 1, kDocumentChar), -1);
+  EXPECT_EQ(HyperWordFieldOf(document, 0, -1, kDocumentChar), -1);
+  // The text needs no layout to be read.
+  document.SetText("again \n");
+  EXPECT_EQ(HyperWordFieldOf(document, 0, 0, kDocumentChar), 'A');
+}
+
+TEST_F(HyperWordFieldTest, ACountBeyondTheTableIsHeldToIt) {
+  document.hyperWordCount = kMaxHyperWords + 50;
+  EXPECT_EQ(HyperWordFieldOf(document, 0, 0, kHyperWordCount), kMaxHyperWords);
+  EXPECT_EQ(HyperWordFieldOf(document, 0, kMaxHyperWords, kHyperWordType), -1);
+}
+
+}  // namespace
