@@ -138,6 +138,21 @@ const Breakage kBreakages[] = {
      Severity::Error, "tables/labels.txt:1", "at most 8 characters"},
     {"table out of order", {{"tables/actions.txt", "Expectorant\nAntiviral\nImmunostimulant\n"}}, Severity::Warning,
      "tables/actions.txt:2", "alphabetical"},
+    // One name written two ways.
+    {"term in British and American spelling",
+     {{"dictionary/anaemia.txt", "Name: Anaemia\n---\nA lack of blood.\n"},
+      {"dictionary/anemia.txt", "Name: Anemia\n---\nA lack of blood.\n"}},
+     Severity::Warning, "dictionary/", "are one name written two ways"},
+    {"term hyphenated unlike its indication", {{"dictionary/sore-throat.txt", "Name: Sore-throat\n---\nA sore throat.\n"}},
+     Severity::Warning, "", "indication 'Sore Throat' and dictionary term 'Sore-throat'"},
+    {"action and term differ in case", {{"dictionary/antiviral.txt", "Name: AntiViral\n---\nAgainst viruses.\n"}},
+     Severity::Warning, "", "one name written two ways"},
+    {"herb named like another herb's synonym", {{"herbs/x.txt", Herb("Black-sampson")}}, Severity::Warning, "herbs/",
+     "one name written two ways"},
+    {"list value in another case", {{"herbs/x.txt", "Name: Xherb\nBotanical: X y\nIndications: sore throat\nActions: Antiviral\nSystems: Immune\nRegions: Europe\n---\n"}},
+     Severity::Warning, "herbs/x.txt:3", "'sore throat' is written 'Sore Throat'"},
+    {"product herb in another case", {{"products/LARKSPUR/p.txt", "Name: Pp\nHerbs: ELDER\n---\n"}}, Severity::Warning,
+     "products/LARKSPUR/p.txt:2", "'ELDER' is written 'Elder'"},
     {"bibliography with greater-than", {{"bibliography.txt", "Bibliography\nA > B.\n"}}, Severity::Error, "bibliography.txt:2", "'>'"},
 };
 
@@ -148,6 +163,22 @@ INSTANTIATE_TEST_SUITE_P(All, ContentBreakage, testing::ValuesIn(kBreakages),
                              if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
                          });
+
+TEST(ContentRules, SpellingKeyIgnoresCaseSeparatorsAndBritishSpelling) {
+  // A herb's own synonyms may be other spellings of its name on purpose.
+  Problems own = CheckFolder({{"herbs/x.txt", Herb("Xherb Root", "Synonyms: X-herb Root, Xherb-root\n")}});
+  EXPECT_EQ(own.Count(Severity::Warning), 0) << Listing(own);
+  Problems fibre = CheckFolder({{"dictionary/fibre.txt", "Name: Fibre\n---\nRoughage.\n"},
+                                {"dictionary/fiber.txt", "Name: Fiber\n---\nRoughage.\n"},
+                                {"dictionary/oedema.txt", "Name: Oedema\n---\nSwelling.\n"},
+                                {"dictionary/edema.txt", "Name: Edema\n---\nSwelling.\n"},
+                                {"dictionary/colour.txt", "Name: Colour\n---\nHue.\n"},
+                                {"dictionary/color.txt", "Name: Color\n---\nHue.\n"}});
+  EXPECT_EQ(fibre.Count(Severity::Warning), 3) << Listing(fibre);
+  Problems different = CheckFolder({{"dictionary/anise.txt", "Name: Anise\n---\nA seed.\n"},
+                                    {"dictionary/arise.txt", "Name: Arise\n---\nTo get up.\n"}});
+  EXPECT_EQ(different.Count(Severity::Warning), 0) << Listing(different);
+}
 
 TEST(ContentRules, MissingTablesArePendingNotErrors) {
   Problems problems = CheckFolder({{"tables/labels.txt", ""}});

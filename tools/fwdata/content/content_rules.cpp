@@ -1,6 +1,7 @@
 #include "content/content_rules.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -326,6 +327,93 @@ void CheckDefinitions(const ContentIndex& index, Problems* problems) {
   }
 }
 
+// The form a name keeps whatever case, hyphens, blanks and apostrophes it is
+// written with, and whichever of the British and American spellings of the
+// usual word endings and digraphs ("anaemia", "colour", "fibre") it uses.
+std::string SpellingKey(const std::string& name) {
+  std::string key, word;
+  auto flush = [&] {
+    static const std::pair<const char*, const char*> kBritish[] = {
+        {"ae", "e"}, {"oe", "e"}, {"our", "or"}, {"isation", "ization"}, {"ulph", "ulf"}};
+    for (const auto& [from, to] : kBritish)
+      for (std::size_t at = word.find(from); at != std::string::npos; at = word.find(from, at + std::strlen(to)))
+        word.replace(at, std::strlen(from), to);
+    std::size_t n = word.size();
+    if (n > 3 && word.compare(n - 2, 2, "re") == 0 && std::strchr("aeiou", word[n - 3]) == nullptr)
+      word.replace(n - 2, 2, "er");  // fibre, centre
+    else if (n > 3 && (word.compare(n - 3, 3, "ise") == 0 || word.compare(n - 3, 3, "yse") == 0))
+      word[n - 2] = 'z';  // standardise, analyse
+    key += word;
+    word.clear();
+  };
+  for (char c : Lower(name)) {
+    if (c == ' ' || c == '-') flush();
+    else if (c != '\'') word += c;
+  }
+  flush();
+  return key;
+}
+
+// One name written two ways: two entries or table rows whose names differ
+// only in case, hyphens, blanks or British and American spelling (except
+// the other names a herb gives itself on purpose), and a list value written
+// in another case than the entry it names.
+void CheckSpellings(const ContentIndex& index, Problems* problems) {
+  const Content& c = index.content;
+  struct Written {
+    std::string name, kind, where, owner;  // owner: the file of a herb's own names
+  };
+  std::vector<Written> all;
+  for (const Herb& h : c.herbs) {
+    all.push_back({h.name, "herb", At(h.file, h.nameLine), h.file});
+    for (const std::string& s : h.synonyms.names) all.push_back({s, "herb", At(h.file, h.synonyms.line), h.file});
+    for (const std::string& s : h.botanical.names) all.push_back({s, "herb", At(h.file, h.botanical.line), h.file});
+  }
+  for (const Component& v : c.components) all.push_back({v.name, "component", At(v.file, v.nameLine), ""});
+  for (const Term& t : c.terms) all.push_back({t.name, "dictionary term", At(t.file, t.nameLine), ""});
+  const std::pair<const TableList*, const char*> tables[] = {
+      {&c.indications, "indication"}, {&c.actions, "action"}, {&c.regions, "region"}, {&c.systems, "system"}};
+  for (const auto& [table, kind] : tables)
+    for (const TableName& row : table->rows) all.push_back({row.name, kind, At(table->file, row.line), ""});
+
+  std::map<std::string, const Written*> first;
+  for (const Written& w : all) {
+    auto [it, fresh] = first.emplace(SpellingKey(w.name), &w);
+    const Written& o = *it->second;
+    if (fresh || o.name == w.name || (!o.owner.empty() && o.owner == w.owner)) continue;
+    if (o.kind == w.kind && CompareLower(o.name, w.name) == 0) continue;  // an error of its own
+    problems->Warning(w.where, w.kind + " " + Quoted(w.name) + " and " + o.kind + " " + Quoted(o.name) + " (" + o.where +
+                                   ") are one name written two ways");
+  }
+
+  std::map<std::string, std::string> herbNames, componentNames;
+  for (const Herb& h : c.herbs) herbNames.emplace(Lower(h.name), h.name);
+  for (const Component& v : c.components) componentNames.emplace(Lower(v.name), v.name);
+  auto listCase = [&](const NameList& list, const char* field, const std::map<std::string, std::string>& names,
+                      const std::string& file) {
+    for (const std::string& n : list.names) {
+      auto it = names.find(Lower(n));
+      if (it != names.end() && it->second != n)
+        problems->Warning(At(file, list.line), std::string(field) + ": " + Quoted(n) + " is written " + Quoted(it->second) +
+                                                   " where it is defined");
+    }
+  };
+  std::map<std::string, std::string> rows[4];
+  for (int i = 0; i < 4; ++i)
+    for (const TableName& row : tables[i].first->rows) rows[i].emplace(Lower(row.name), row.name);
+  for (const Herb& h : c.herbs) {
+    listCase(h.indications, "Indications", rows[0], h.file);
+    listCase(h.actions, "Actions", rows[1], h.file);
+    listCase(h.regions, "Regions", rows[2], h.file);
+    listCase(h.systems, "Systems", rows[3], h.file);
+  }
+  for (const ProductLine& line : c.lines)
+    for (const Product& p : line.products) {
+      listCase(p.herbs, "Herbs", herbNames, p.file);
+      listCase(p.components, "Components", componentNames, p.file);
+    }
+}
+
 void CheckBibliography(const Content& c, Problems* problems) {
   if (!c.bibliographyPresent) return;
   for (std::size_t i = 0; i < c.bibliography.size(); ++i) {
@@ -416,6 +504,7 @@ void CheckContent(const Content& c, const ContentIndex& index, Problems* problem
   CheckDefinitions(index, problems);
   CheckMedia(index, problems);
   CheckBibliography(c, problems);
+  CheckSpellings(index, problems);
   for (const Herb& h : c.herbs) CheckBody(h, index, problems);
   for (const Component& v : c.components) CheckBody(v, index, problems);
   for (const Term& t : c.terms) CheckBody(t, index, problems);
