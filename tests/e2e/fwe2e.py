@@ -528,6 +528,10 @@ class Session:
         os.unlink(out_path)
         return rc, text
 
+    def driver_process(self):
+        """The session's running driver (a Popen), or None: for checks of the driver itself."""
+        return self._driver.process if self._driver and self._driver.alive() else None
+
     def _start_driver(self):
         exe = os.path.join(win_build(), "fwdriver.exe")
         self._driver = Driver([WINE, exe, "-"], self.run_dir, self.env, self._log("driver"))
