@@ -548,11 +548,11 @@ class Session:
         log.flush()
 
     def run_driver(self, *args, timeout=60):
-        """Runs one fwdriver command; returns (exit status, stdout).
+        """Runs one fwdriver command; returns (status, answer).
 
         The session's driver starts at the first command. One that has ended
-        is started again; one that ends before answering a command (under
-        heavy load Wine has been seen not to run it) is started again once and
+        is started again; one that ends before answering a command (Wine under
+        heavy load sometimes fails to run a program) is started again once and
         given the command again. Each restart is noted in driver-retries.log."""
         for attempt in range(2):
             try:
@@ -573,7 +573,7 @@ class Session:
                 raise
 
     def driver(self, *args, timeout=60):
-        """Runs one fwdriver command that must succeed; returns its stdout."""
+        """Runs one fwdriver command that must succeed; returns its answer."""
         rc, out = self.run_driver(*args, timeout=timeout)
         if rc != 0:
             raise E2EError(f"fwdriver {' '.join(map(str, args))} failed ({rc}): {out.strip()}")

@@ -267,10 +267,10 @@ HWND WaitFor(DWORD timeoutMs, Probe probe) {
 
 BOOL CALLBACK PrintChild(HWND window, LPARAM) {
   RECT r{};
-  GetWindowRect(window, &r);
+  if (!GetWindowRect(window, &r)) r = RECT{};
   HWND parent = GetParent(window);
   POINT origin{r.left, r.top};
-  if (parent) ScreenToClient(parent, &origin);
+  if (parent && !ScreenToClient(parent, &origin)) origin = POINT{r.left, r.top};
   Print("%s\t%s\t%d\t%s\t%d\t%ld\t%ld\t%ld\t%ld\t%s\n", Handle(window).c_str(),
         Handle(parent).c_str(), GetDlgCtrlID(window), Printable(ClassOf(window)).c_str(),
         IsWindowVisible(window) ? 1 : 0, origin.x, origin.y, r.right - r.left, r.bottom - r.top,
@@ -281,7 +281,7 @@ BOOL CALLBACK PrintChild(HWND window, LPARAM) {
 // A message box is a dialog (#32770) of another process than this one.
 BOOL CALLBACK MatchMessageBox(HWND window, LPARAM param) {
   DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
+  if (!GetWindowThreadProcessId(window, &process)) return TRUE;
   if (process == GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
   if (ClassOf(window) != L"#32770") return TRUE;
   *reinterpret_cast<HWND*>(param) = window;
@@ -436,9 +436,12 @@ int DoClientRect(const Call& call) {
     Say("no rectangle");
     return kNotFound;
   }
-  POINT corners[2] = {{c.left, c.top}, {c.right, c.bottom}};
-  MapWindowPoints(call.window, nullptr, corners, 2);
-  Print("%ld %ld %ld %ld\n", corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+  POINT topLeft{c.left, c.top}, bottomRight{c.right, c.bottom};
+  if (!ClientToScreen(call.window, &topLeft) || !ClientToScreen(call.window, &bottomRight)) {
+    Say("no rectangle");
+    return kNotFound;
+  }
+  Print("%ld %ld %ld %ld\n", topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
   return kDone;
 }
 
@@ -589,8 +592,9 @@ int DoStartChild(const Call& call) {
 
 int DoProcessPath(const Call& call) {
   DWORD id = 0;
-  GetWindowThreadProcessId(call.window, &id);
-  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  HANDLE process = GetWindowThreadProcessId(call.window, &id)
+                       ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id)
+                       : nullptr;
   if (!process) {
     Say("cannot open the process");
     return kNotFound;
