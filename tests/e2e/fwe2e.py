@@ -11,6 +11,10 @@ Environment (ctest sets it): FERNWISE_WIN_BUILD (fwdriver.exe), FERNWISE_INSTALL
 (the installation), FERNWISE_BUILD (the native build folder: template prefix,
 per-case folders, artifacts), FWDATA, FERNWISE_SOURCE_DIR.
 
+A session runs one fwdriver.exe for all its driver commands (`fwdriver.exe -`:
+commands on its standard input, answers on its standard output; see
+driver/fwdriver.cpp), started at the first command and again if it ends.
+
 Every process started here is ended by its id when the session closes, then
 `wineserver -k` ends whatever Wine still runs in the session's prefix; every
 wait has a time limit. Standard library only.
@@ -26,6 +30,8 @@ import sys
 import time
 import unittest
 
+import fwids
+
 WINE = shutil.which("wine") or "wine"
 WINESERVER = shutil.which("wineserver") or "wineserver"
 WINEBOOT = shutil.which("wineboot") or "wineboot"
@@ -36,9 +42,12 @@ WINEBOOT = shutil.which("wineboot") or "wineboot"
 _LINKED_SUFFIXES = (".dll", ".exe", ".drv", ".sys", ".ocx", ".acm", ".cpl", ".tlb", ".ax",
                     ".ds", ".msstyles", ".ttf", ".ttc", ".fon", ".nls", ".mui")
 
-FRAME_CLASS = "Fernwise"
-FRAME_TITLE = "Fernwise"
-MAIN_CLASS = "FernII"
+FRAME_CLASS = fwids.FRAME_CLASS
+FRAME_TITLE = fwids.FRAME_TITLE
+MAIN_CLASS = fwids.MAIN_CLASS
+
+# How long a driver may take to say it is ready, apart from any command's time.
+DRIVER_START_TIMEOUT = 60
 
 
 class E2EError(AssertionError):
@@ -229,6 +238,124 @@ def _end_process(process, grace=5):
         pass
 
 
+class DriverGone(Exception):
+    """The driver ended, or never said it was ready; partial: part of an answer had come."""
+
+    def __init__(self, reason, partial=False):
+        super().__init__(reason)
+        self.partial = partial
+
+
+def _command_line(args):
+    """A driver command line: fields separated by tabs, tabs, line ends and
+    backslashes inside them escaped."""
+    fields = []
+    for a in args:
+        text = str(a).replace("\\", "\\\\").replace("\t", "\\t")
+        fields.append(text.replace("\n", "\\n").replace("\r", "\\r"))
+    return ("\t".join(fields) + "\n").encode("utf-8")
+
+
+class Driver:
+    """One running `fwdriver.exe -`: command lines in through a pipe, answers out
+    through another, every read and write bounded by select and a deadline.
+
+    Wine's background processes may inherit the output pipe and keep it open,
+    so an ended driver is told by its exit, not by the end of its output."""
+
+    def __init__(self, args, cwd, env, log):
+        self.process = subprocess.Popen(args, cwd=cwd, env=env, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=log)
+        self._in = self.process.stdin.fileno()
+        self._out = self.process.stdout.fileno()
+        os.set_blocking(self._in, False)
+        os.set_blocking(self._out, False)
+        self._buffer = b""
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def wait_ready(self, timeout):
+        """Waits for the driver's "@@ READY"; lines before it are not its own."""
+        deadline = time.monotonic() + timeout
+        while True:
+            line = self._read_line(deadline)
+            if line is None:
+                raise DriverGone(f"it did not get ready within {timeout} s")
+            if line == "@@ READY":
+                return
+
+    def command(self, args, timeout):
+        """Sends one command; returns (status, answer text with LF line ends).
+        Raises DriverGone when the driver ends first, E2EError when time runs out."""
+        deadline = time.monotonic() + timeout
+        self._write(_command_line(args), deadline, args, timeout)
+        lines = []
+        while True:
+            try:
+                line = self._read_line(deadline)
+            except DriverGone as gone:
+                raise DriverGone(str(gone), partial=bool(lines))
+            if line is None:
+                raise E2EError(f"{' '.join(map(str, args))} took over {timeout} s")
+            if line.startswith("@@@"):
+                lines.append(line[1:])
+            elif line.startswith("@@"):
+                m = re.match(r"^@@ STATUS (\d+)$", line)
+                if not m:
+                    raise E2EError(f"fwdriver answered {line!r} to {' '.join(map(str, args))}")
+                return int(m.group(1)), "".join(text + "\n" for text in lines)
+            else:
+                lines.append(line)
+
+    def _write(self, data, deadline, args, timeout):
+        while data:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise E2EError(f"{' '.join(map(str, args))} took over {timeout} s")
+            if not self.alive():
+                raise DriverGone(f"it had ended ({self.process.returncode})")
+            if not select.select([], [self._in], [], min(left, 0.25))[1]:
+                continue
+            try:
+                data = data[os.write(self._in, data):]
+            except BlockingIOError:
+                continue
+            except (BrokenPipeError, OSError) as error:
+                raise DriverGone(f"its input is closed ({error})")
+
+    def _read_line(self, deadline):
+        """The next line without its line end, or None when the time is up."""
+        while b"\n" not in self._buffer:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return None
+            if select.select([self._out], [], [], min(left, 0.25))[0]:
+                try:
+                    chunk = os.read(self._out, 65536)
+                except BlockingIOError:
+                    continue
+                if not chunk:
+                    raise DriverGone(f"its output closed ({self.process.poll()})")
+                self._buffer += chunk
+            elif not self.alive():
+                raise DriverGone(f"it ended ({self.process.returncode})")
+        line, _, self._buffer = self._buffer.partition(b"\n")
+        return line.decode("utf-8", "replace").rstrip("\r")
+
+    def stop(self, grace=5):
+        """Closes its input, which ends it; ends it by its id if it stays."""
+        for pipe in (self.process.stdin, self.process.stdout):
+            try:
+                pipe.close()
+            except OSError:
+                pass
+        try:
+            self.process.wait(timeout=grace)
+        except subprocess.TimeoutExpired:
+            _end_process(self.process)
+
+
 class Session:
     """One case's world: a Wine prefix of its own, an X display, an installation.
 
@@ -247,6 +374,7 @@ class Session:
         self.xvfb = None
         self.install = install_dir()
         self.program = None
+        self._driver = None
         self._processes = []
         self._log_files = []
         self._shots = 0
@@ -282,6 +410,7 @@ class Session:
         self.env = wine_env(self.prefix, self.xvfb.display)
 
     def close(self, keep=False):
+        self._stop_driver()
         for process in reversed(self._processes):
             _end_process(process)
         self._processes = []
@@ -399,21 +528,52 @@ class Session:
         os.unlink(out_path)
         return rc, text
 
+    def driver_process(self):
+        """The session's running driver (a Popen), or None: for checks of the driver itself."""
+        return self._driver.process if self._driver and self._driver.alive() else None
+
+    def _start_driver(self):
+        exe = os.path.join(win_build(), "fwdriver.exe")
+        self._driver = Driver([WINE, exe, "-"], self.run_dir, self.env, self._log("driver"))
+        self._driver.wait_ready(DRIVER_START_TIMEOUT)
+
+    def _stop_driver(self):
+        if self._driver:
+            driver, self._driver = self._driver, None
+            driver.stop()
+
+    def _note_restart(self, args, why):
+        log = self._log("driver-retries")
+        log.write((" ".join(map(str, args)) + f" -> driver restarted: {why}\n").encode())
+        log.flush()
+
     def run_driver(self, *args, timeout=60):
-        """Runs one fwdriver command; returns (exit status, stdout)."""
-        command = [os.path.join(win_build(), "fwdriver.exe")] + list(args)
-        rc, out = self.run_wine(command, timeout)
-        if rc != 0 and not out.strip():
-            # Every failure of the driver itself says why; a silent one means
-            # Wine did not run it (seen rarely under heavy load): run it again.
-            log = self._log("driver-retries")
-            log.write((" ".join(map(str, args)) + f" -> {rc}\n").encode())
-            log.flush()
-            rc, out = self.run_wine(command, timeout)
-        return rc, out
+        """Runs one fwdriver command; returns (status, answer).
+
+        The session's driver starts at the first command. One that has ended
+        is started again; one that ends before answering a command (Wine under
+        heavy load sometimes fails to run a program) is started again once and
+        given the command again. Each restart is noted in driver-retries.log."""
+        for attempt in range(2):
+            try:
+                if self._driver and not self._driver.alive():
+                    self._note_restart(args, f"it had ended ({self._driver.process.returncode})")
+                    self._stop_driver()
+                if not self._driver:
+                    self._start_driver()
+                return self._driver.command(args, timeout)
+            except DriverGone as gone:
+                self._stop_driver()
+                if gone.partial or attempt:
+                    raise E2EError(f"fwdriver {' '.join(map(str, args))}: the driver {gone}")
+                self._note_restart(args, str(gone))
+            except BaseException:
+                # Whatever it was doing, it is no longer in step with us.
+                self._stop_driver()
+                raise
 
     def driver(self, *args, timeout=60):
-        """Runs one fwdriver command that must succeed; returns its stdout."""
+        """Runs one fwdriver command that must succeed; returns its answer."""
         rc, out = self.run_driver(*args, timeout=timeout)
         if rc != 0:
             raise E2EError(f"fwdriver {' '.join(map(str, args))} failed ({rc}): {out.strip()}")
@@ -510,6 +670,16 @@ class Session:
             raise E2EError(f"reg add {key} {name} failed")
 
 
+def wait_until(probe, timeout=10.0, step=0.2):
+    """Polls probe() until it gives something true; returns it, or the last answer."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(step)
+
+
 def unescape(text):
     """Undoes the driver's escaping of line ends, tabs and backslashes."""
     out, i = [], 0
@@ -533,4 +703,8 @@ class TestCase(unittest.TestCase):
 
 
 def main():
+    # Cases share code through the modules beside this one, never through each other.
+    others = sorted(m for m in sys.modules if m.startswith("test_"))
+    if others:
+        raise SystemExit(f"a case imports another case: {', '.join(others)}")
     unittest.main(verbosity=2)

@@ -12,10 +12,10 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
+from fwids import (BAR, FRAME, MAIN, MAIN_CLASS, OPTIONS_KEY, PROMPT_CLASS,  # noqa: E402
+                   WM_LBUTTONDOWN, WM_LBUTTONUP)
 
-BAR = "Fernwise/BUTTONBAR"
 CYAN = (0, 255, 255)
-WM_LBUTTONDOWN, WM_LBUTTONUP = 0x201, 0x202
 # The seven buttons every bar has, in order; mail, movie and web would
 # stand between options and about.
 FIXED = ["idb_copy", "idb_print", "idb_option", "idb_about", "idb_bibliography", "idb_help",
@@ -72,8 +72,8 @@ class ButtonBarTest(fwe2e.TestCase):
         with self.session(copy_install=True) as s:
             self.make_plain(s)
             s.start("/s")
-            children = s.list_children("Fernwise")
-            main = [c for c in children if c["class"] == "FernII"][0]
+            children = s.list_children(FRAME)
+            main = [c for c in children if c["class"] == MAIN_CLASS][0]
             bars = [c for c in children if c["class"] == "BUTTONBAR"]
             self.assertEqual(len(bars), 1, children)
             bar = bars[0]
@@ -81,7 +81,7 @@ class ButtonBarTest(fwe2e.TestCase):
             self.assertEqual(bar["text"], "Mouse Position")
             self.assertTrue(bar["visible"])
             # Along the bottom of the main window, 37 pixels high.
-            _, (main_w, main_h), _ = s.window_rect("Fernwise/FernII")
+            _, (main_w, main_h), _ = s.window_rect(MAIN)
             self.assertEqual((bar["x"], bar["y"], bar["width"], bar["height"]),
                              (0, main_h - 37, main_w, 37))
 
@@ -108,20 +108,20 @@ class ButtonBarTest(fwe2e.TestCase):
     def test_a_rested_button_shows_its_prompt_for_fifteen_seconds(self):
         with self.session(copy_install=True) as s:
             self.make_plain(s)
-            s.reg_add(r"HKCU\Software\FernwiseI\Options", "ButtonDelay", "40")
-            s.reg_add(r"HKCU\Software\FernwiseI\Options", "ButtonPrompt", "YES")
+            s.reg_add(OPTIONS_KEY, "ButtonDelay", "40")
+            s.reg_add(OPTIONS_KEY, "ButtonPrompt", "YES")
             # A frame in the upper half of the screen: the prompt opens below
             # the mouse.
-            s.reg_add(r"HKCU\Software\FernwiseI\Options", "WinSize", " 100   50  740  490")
+            s.reg_add(OPTIONS_KEY, "WinSize", " 100   50  740  490")
             s.start("/s")
             left, top, _, _ = self.bar_rect(s)
             option = (left + button_left(2) + 14, top + 18)
             s.mouse_move(*option)
             # Four seconds of rest before the prompt opens.
             moved = time.monotonic()
-            self.assertEqual(s.run_driver("wait-window", "PromptWin", "*", 1000)[0], 1,
+            self.assertEqual(s.run_driver("wait-window", PROMPT_CLASS, "*", 1000)[0], 1,
                              "the prompt waits for ButtonDelay")
-            prompt = s.driver("wait-window", "PromptWin", "*", 10000).strip()
+            prompt = s.driver("wait-window", PROMPT_CLASS, "*", 10000).strip()
             self.assertGreater(time.monotonic() - moved, 3.5)
             opened = time.monotonic()
             self.assertEqual(s.get_text(prompt).rstrip("\r"), PROMPTS["idb_option"])
@@ -141,12 +141,12 @@ class ButtonBarTest(fwe2e.TestCase):
             self.assertIsNotNone(s.find(prompt))
             self.assertEqual(s.run_driver("wait-gone", prompt, 9000)[0], 0)
             self.assertGreater(time.monotonic() - opened, 13)
-            self.assertEqual(s.run_driver("wait-window", "PromptWin", "*", 1500)[0], 1)
+            self.assertEqual(s.run_driver("wait-window", PROMPT_CLASS, "*", 1500)[0], 1)
 
             # Another button: its own prompt after the delay; leaving the bar
             # closes it.
             s.mouse_move(left + button_left(3) + 14, top + 18)
-            prompt = s.driver("wait-window", "PromptWin", "*", 10000).strip()
+            prompt = s.driver("wait-window", PROMPT_CLASS, "*", 10000).strip()
             self.assertEqual(s.get_text(prompt).rstrip("\r"), PROMPTS["idb_about"])
             s.mouse_move(left + 100, top - 100)
             self.assertEqual(s.run_driver("wait-gone", prompt, 3000)[0], 0)

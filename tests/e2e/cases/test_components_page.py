@@ -7,162 +7,23 @@ or the hypertext window's "Show Abstract" command on it, shows that
 component; resting on the edit field shows its help prompt; with
 SaveContent on the chosen entry comes back at the next start. The page's
 hypertext window is read through the text pages' probe request (the
-laid-out text and the hyperword boxes).
-
-TextPage, the helpers for one text page, is shared with the dictionary
-page's case."""
+laid-out text and the hyperword boxes); the helpers for a text page come
+from fwpages."""
 import os
-import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-
-MAIN = "Fernwise/FernII"
-PROGRAM_KEY = r"HKCU\Software\FernwiseI"
-OPTIONS_KEY = r"HKCU\Software\FernwiseI\Options"
-# The frame's rectangle for the cases that take screenshots, as "WinSize" holds it.
-SHOT_WINDOW = "   0    0 1024  768"
-
-WM_USER = 0x400
-PM_SETMODE = WM_USER + 11
-PM_HYPERWORDFIELD = WM_USER + 60
-CB_GETCOUNT = 0x146
-CB_GETCURSEL = 0x147
-LB_GETTOPINDEX = 0x18E
-LB_SETTOPINDEX = 0x197
-LB_GETITEMHEIGHT = 0x1A1
-
-# Fields of the probe request.
-COUNT, TYPE, LEFT, TOP, RIGHT, BOTTOM, CHAR = range(7)
-
-
-def table_keys(path):
-    """The key texts of a table as fwdata reads them, each once, in file order."""
-    out = subprocess.run([os.environ["FWDATA"], "dump", path], capture_output=True, text=True,
-                         timeout=60, check=True).stdout
-    keys = []
-    for line in out.splitlines()[1:]:  # the first line names the columns
-        key = line.split("\t")[0]
-        if key and key not in keys:
-            keys.append(key)
-    return keys
-
-
-def wait_until(probe, timeout=10.0, step=0.2):
-    """Polls probe() until it gives something true; returns it, or the last answer."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(step)
-
-
-class TextPage:
-    """One text page of the running program: its tab id, list and hypertext window."""
-
-    def __init__(self, session, tab_id):
-        self.s = session
-        self.tab_id = tab_id
-
-    def activate(self):
-        self.s.driver("send", MAIN, PM_SETMODE, self.tab_id, -1)
-        self.combo = wait_until(lambda: self._visible("ComboBox"))
-        self.hyperwin = self._visible("HyperWin")
-        if not self.combo or not self.hyperwin:
-            raise fwe2e.E2EError("the page's list or hypertext window is not shown")
-        self.list_box = self.s.find(self.combo + "/ComboLBox")
-        self.edit = self.s.find(self.combo + "/Edit")
-        return self
-
-    def _visible(self, cls):
-        rows = [r for r in self.s.list_children(MAIN) if r["class"] == cls and r["visible"]]
-        return rows[0]["handle"] if len(rows) == 1 else None
-
-    def send(self, path, message, wparam=0, lparam=0):
-        return int(self.s.driver("send", path, message, wparam, lparam).strip())
-
-    def probe(self, index, field):
-        return self.send(MAIN, PM_HYPERWORDFIELD, index, field)
-
-    def items(self):
-        return self.s.driver("list-items", self.combo).splitlines()
-
-    def selection(self):
-        return self.send(self.combo, CB_GETCURSEL)
-
-    def text(self, limit=60):
-        """The start of the shown text as laid out (title upper-cased): at most limit
-        characters, read in one driver run."""
-        out = self.s.driver("send-each", MAIN, PM_HYPERWORDFIELD, 0, limit - 1, CHAR)
-        chars = []
-        for line in out.splitlines():
-            c = int(line)
-            if c <= 0:
-                break
-            chars.append(chr(c))
-        return "".join(chars)
-
-    def title(self):
-        return self.text().split("\n", 1)[0].rstrip()
-
-    def wait_title(self, title, timeout=10.0):
-        return wait_until(lambda: self.title() == title, timeout) and self.title()
-
-    def hyperwords(self):
-        """(type, left, top, right, bottom) of each hyperword laid out, client coordinates.
-        The count is -1 until the window has painted the text it was given."""
-        count = wait_until(lambda: max(self.probe(0, COUNT) + 1, 0), 10.0) - 1
-        return [(chr(self.probe(i, TYPE)),) + tuple(self.probe(i, f) for f in (LEFT, TOP, RIGHT, BOTTOM))
-                for i in range(max(count, 0))]
-
-    def click_item(self, index):
-        """Clicks the list item as the user would: scrolled into view, then clicked."""
-        self.send(self.list_box, LB_SETTOPINDEX, index)
-        top = self.send(self.list_box, LB_GETTOPINDEX)
-        height = self.send(self.list_box, LB_GETITEMHEIGHT)
-        self.s.click(self.list_box, 10, (index - top) * height + height // 2)
-
-    def type_and_enter(self, text):
-        """Types into an emptied edit field, then presses Enter."""
-        self.s.driver("set-text", self.edit, "")
-        for ch in text:
-            self.s.send_key(self.edit, "SPACE" if ch == " " else ch)
-        self.s.send_key(self.edit, "RETURN")
-
-    def click_word(self, word):
-        _, left, top, right, bottom = word
-        self.s.click(self.hyperwin, (left + right) // 2, (top + bottom) // 2)
-
-    def show_abstract_from_menu(self, word):
-        """The hypertext window's "Show ... Abstract" command on a hyperword: a right click
-        opens the window's menu on the word; the menu is closed and the command given as
-        the menu gives it (WM_COMMAND 20001 to the window)."""
-        _, left, top, right, bottom = word
-        self.s.click(self.hyperwin, (left + right) // 2, (top + bottom) // 2, "right")
-        menu = wait_until(lambda: self.s.find("#32768"), 10.0)
-        if not menu:
-            raise fwe2e.E2EError("the hypertext window's menu did not open")
-        self.s.send_key(menu, "ESCAPE")
-        self.s.driver("wait-gone", menu, 5000)
-        self.s.driver("post", self.hyperwin, 0x0111, 20001, 0)
-
-    def word_screen_point(self, word):
-        _, left, top, right, bottom = word
-        (x0, y0, _, _), _, _ = self.s.window_rect(self.hyperwin)
-        return x0 + (left + right) // 2, y0 + (top + bottom) // 2
-
-    def saved_content(self):
-        return (self.s.reg_query(PROGRAM_KEY) or {}).get(self.name + "\\Content")
+from fwids import (CB_GETCOUNT, MAIN, OPTIONS_KEY, PROGRAM_KEY, PROMPT_CLASS, SHOT_WINDOW,  # noqa: E402
+                   TAB_COMPONENTS)
+from fwpages import TextPage, table_keys, wait_until  # noqa: E402
 
 
 class ComponentsPage(TextPage):
     name = "Components"
 
     def __init__(self, session):
-        super().__init__(session, 2002)
+        super().__init__(session, TAB_COMPONENTS)
 
 
 def components(install):
@@ -241,7 +102,7 @@ class ComponentsPageTest(fwe2e.TestCase):
             page = ComponentsPage(s).activate()
             (left, top, right, bottom), _, _ = s.window_rect(page.edit)
             s.mouse_move((left + right) // 2, (top + bottom) // 2)
-            prompt = wait_until(lambda: s.find("PromptWin"), 15.0)
+            prompt = wait_until(lambda: s.find(PROMPT_CLASS), 15.0)
             self.assertTrue(prompt, "no help prompt over the edit field")
             self.assertEqual(s.get_text(prompt).rstrip(), "Type here to find an item in the list.")
             (pl, pt, _, _), _, _ = s.window_rect(prompt)

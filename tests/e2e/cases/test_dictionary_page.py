@@ -6,22 +6,22 @@ click on an action hyperword, or the hypertext window's "Show Abstract" command 
 goes to that term; resting the mouse on an
 action hyperword opens a "PromptWin" with the term's definition after
 TextDelay ticks; with SaveContent on the term comes back at the next start.
-The helpers for a text page come from the components page's case."""
+The helpers for a text page come from fwpages."""
 import os
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fwe2e  # noqa: E402
-from test_components_page import OPTIONS_KEY, SHOT_WINDOW, TextPage, table_keys, wait_until  # noqa: E402
+from fwids import OPTIONS_KEY, PROGRAM_KEY, PROMPT_CLASS, SHOT_WINDOW, TAB_DICTIONARY  # noqa: E402
+from fwpages import TextPage, table_keys, wait_until  # noqa: E402
 
 
 class DictionaryPage(TextPage):
     name = "Dictionary"
 
     def __init__(self, session):
-        super().__init__(session, 2005)
+        super().__init__(session, TAB_DICTIONARY)
 
 
 def definition(install, term):
@@ -70,9 +70,9 @@ class DictionaryPageTest(fwe2e.TestCase):
             self.assertTrue(words, "no action hyperword laid out")  # "\AExpectorant"
 
             # Resting on it: the definition opens in a prompt window.
-            self.assertIsNone(s.find("PromptWin"))
+            self.assertIsNone(s.find(PROMPT_CLASS))
             s.mouse_move(*page.word_screen_point(words[0]))
-            prompt = wait_until(lambda: s.find("PromptWin"), 15.0)
+            prompt = wait_until(lambda: s.find(PROMPT_CLASS), 15.0)
             self.assertTrue(prompt, "no definition prompt")
             self.assertEqual(s.get_text(prompt).rstrip(), definition(s.install, "expectorant"))
             s.screenshot("dictionary-definition")
@@ -106,7 +106,7 @@ class DictionaryPageTest(fwe2e.TestCase):
             self.assertEqual(page.wait_title("BITTER"), "BITTER")
             self.assertEqual(page.selection(), saved)
             # The components page keeps its own value: nothing to restore there.
-            self.assertNotIn("Components\\Content", s.reg_query(r"HKCU\Software\FernwiseI"))
+            self.assertNotIn("Components\\Content", s.reg_query(PROGRAM_KEY))
             self.assertEqual(s.close_program(), 0)
 
 

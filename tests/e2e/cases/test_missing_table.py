@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
+from fwids import OPTIONS_KEY  # noqa: E402
 
 HERB_TABLE = os.path.join("data", "LARKSPUR", "herbid.fwd")
 
@@ -29,7 +30,7 @@ class MissingTableTest(fwe2e.TestCase):
             s.press_ok()
             self.assertEqual(s.wait_exit(timeout=30), 0)
             # The way out still saved the settings.
-            self.assertIsNotNone(s.reg_query(r"HKCU\Software\FernwiseI\Options"))
+            self.assertIsNotNone(s.reg_query(OPTIONS_KEY))
 
     def test_folders_lie_under_the_start_folder(self):
         # Started from elsewhere (a shortcut's working folder), the program

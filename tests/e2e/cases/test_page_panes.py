@@ -10,20 +10,12 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
+from fwids import (KEY_ESCAPE, MAIN, MK_LBUTTON, PM_SETMODE, PROGRAM_KEY,  # noqa: E402
+                   SPLASH_CLASS, TAB_COMPONENTS, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE,
+                   lparam)
 
-MAIN = "Fernwise/FernII"
-PROGRAM_KEY = r"HKCU\Software\FernwiseI"
 POSITION_VALUE = "Components\\Position"
-COMPONENTS_TAB = 2002
-WM_USER = 0x400
-PM_SETMODE = WM_USER + 11
-WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP = 0x200, 0x201, 0x202
-MK_LBUTTON = 0x1
 DRAG = 60
-
-
-def lparam(x, y):
-    return ((y & 0xFFFF) << 16) | (x & 0xFFFF)
 
 
 def visible(s, cls):
@@ -35,7 +27,7 @@ def visible(s, cls):
 
 
 def show_components(s):
-    s.driver("send", MAIN, PM_SETMODE, COMPONENTS_TAB, -1)
+    s.driver("send", MAIN, PM_SETMODE, TAB_COMPONENTS, -1)
     return visible(s, "ComboBox"), visible(s, "HyperWin")
 
 
@@ -81,13 +73,13 @@ class PagePanesTest(fwe2e.TestCase):
         with self.session() as s:
             s.start("/s")
             hyper = visible(s, "HyperWin")
-            s.send_key(hyper["handle"], "ESCAPE")
+            s.send_key(hyper["handle"], KEY_ESCAPE)
             self.assertEqual(s.wait_exit(30), 0)
 
     def test_splash_stays_up_for_its_seconds(self):
         with self.session() as s:
             s.start("/s", wait_frame=False)
-            rc, out = s.run_driver("wait-window", "Splash", "*", 30000, timeout=60)
+            rc, out = s.run_driver("wait-window", SPLASH_CLASS, "*", 30000, timeout=60)
             seen = time.monotonic()
             self.assertEqual(rc, 0, "no splash within 30 s")
             rc, _ = s.run_driver("wait-gone", out.strip(), 20000, timeout=60)

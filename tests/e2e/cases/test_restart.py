@@ -8,6 +8,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
+from fwids import FRAME  # noqa: E402
 
 HOLD_MS = 4000
 
@@ -21,16 +22,16 @@ class RestartTest(fwe2e.TestCase):
                           str(HOLD_MS), line], cwd=s.install, log="parent")
         started = time.monotonic()
         while parent.poll() is None and time.monotonic() - started < HOLD_MS / 1000 + 30:
-            self.assertIsNone(s.find("Fernwise"), "the program came back before its parent ended")
+            self.assertIsNone(s.find(FRAME), "the program came back before its parent ended")
             time.sleep(0.3)
         self.assertEqual(s.wait_exit(timeout=30, process=parent), 0)
 
         s.wait_ready(timeout=40)
-        path = fwe2e.unescape(s.driver("process-path", "Fernwise").strip())
+        path = fwe2e.unescape(s.driver("process-path", FRAME).strip())
         self.assertEqual(path.lower(), (folder + "\\fernwise.exe").lower())
         s.screenshot("restarted")
-        s.driver("close", "Fernwise")
-        s.driver("wait-gone", "Fernwise", 20000)
+        s.driver("close", FRAME)
+        s.driver("wait-gone", FRAME, 20000)
 
     def test_quoted_path_with_blanks(self):
         with self.session(copy_install=True, install_subdir="inst dir") as s:

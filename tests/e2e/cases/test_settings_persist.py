@@ -10,9 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-
-OPTIONS = r"HKCU\Software\FernwiseI\Options"
-PATH = r"HKCR\Software\FernwiseI\Path"
+from fwids import FRAME, OPTIONS_KEY, PATH_KEY  # noqa: E402
 
 # Every value SaveSettings writes with an empty store, apart from WinSize.
 DEFAULTS = {
@@ -32,14 +30,14 @@ class SettingsPersistTest(fwe2e.TestCase):
     def run_once(self, s, *switches):
         """Starts, notes the frame's rectangle, closes; returns the rectangle."""
         s.start("/s", *switches)
-        rect, _, visible = s.window_rect("Fernwise")
+        rect, _, visible = s.window_rect(FRAME)
         self.assertTrue(visible)
         self.assertIsNone(s.find_msgbox(timeout=1.0))  # a stored texture loads without a word
         self.assertEqual(s.close_program(), 0)
         return rect
 
     def assert_defaults_saved(self, s, rect):
-        options = s.reg_query(OPTIONS)
+        options = s.reg_query(OPTIONS_KEY)
         self.assertIsNotNone(options, "no options key after exit")
         for name, value in DEFAULTS.items():
             self.assertEqual(options.get(name), value, name)
@@ -48,12 +46,12 @@ class SettingsPersistTest(fwe2e.TestCase):
 
     def test_first_run_writes_defaults_and_the_next_run_reads_changes(self):
         with self.session() as s:
-            self.assertIsNone(s.reg_query(OPTIONS))
+            self.assertIsNone(s.reg_query(OPTIONS_KEY))
             # No options key: the frame comes up at the top-left corner.
             rect = self.run_once(s)
             self.assertEqual(rect[:2], (0, 0))
             self.assert_defaults_saved(s, rect)
-            path = s.reg_query(PATH)
+            path = s.reg_query(PATH_KEY)
             self.assertEqual(path.get("ProductFile"), "LARKSPUR")
             self.assertEqual(path.get("Product"), "Larkspur Botanicals")
             self.assertTrue(re.match(r"^https?://\S+\.example\.org/", path.get("ProductURL", "")), path)
@@ -63,10 +61,10 @@ class SettingsPersistTest(fwe2e.TestCase):
                                 ("FontSize", " 14"), ("TextDelay", "35 tenths"), ("Abacus", "3071"),
                                 ("Background", "Sky"), ("Font", "Times New Roman"),
                                 ("WinSize", " 100   50  900  650")):
-                s.reg_add(OPTIONS, name, value)
+                s.reg_add(OPTIONS_KEY, name, value)
             rect = self.run_once(s)
             self.assertEqual(rect, (100, 50, 900, 650))
-            options = s.reg_query(OPTIONS)
+            options = s.reg_query(OPTIONS_KEY)
             expected = dict(DEFAULTS, SaveContent="YES", HelpTips="NO", UseBlackText="NO", FontSize="14",
                             TextDelay="35", Abacus="3071000", Background="Sky", Font="Times New Roman")
             for name, value in expected.items():
@@ -75,13 +73,13 @@ class SettingsPersistTest(fwe2e.TestCase):
 
     def test_missing_options_key_gives_defaults_again(self):
         with self.session() as s:
-            s.reg_add(OPTIONS, "FontSize", "20")
-            s.reg_add(OPTIONS, "WinSize", " 120   80  820  580")
+            s.reg_add(OPTIONS_KEY, "FontSize", "20")
+            s.reg_add(OPTIONS_KEY, "WinSize", " 120   80  820  580")
             self.assertEqual(self.run_once(s), (120, 80, 820, 580))
-            self.assertEqual(s.reg_query(OPTIONS).get("FontSize"), "20")
-            rc, _ = s.run_wine(["reg", "delete", OPTIONS, "/f"])
+            self.assertEqual(s.reg_query(OPTIONS_KEY).get("FontSize"), "20")
+            rc, _ = s.run_wine(["reg", "delete", OPTIONS_KEY, "/f"])
             self.assertEqual(rc, 0)
-            self.assertIsNone(s.reg_query(OPTIONS))
+            self.assertIsNone(s.reg_query(OPTIONS_KEY))
             rect = self.run_once(s)
             self.assertEqual(rect[:2], (0, 0))
             self.assert_defaults_saved(s, rect)

@@ -7,14 +7,16 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
+from fwids import (ANNOTATION_EDIT_ID, COMMAND_EXIT, FRAME, MAIN, MAIN_CLASS,  # noqa: E402
+                   OPTIONS_KEY, PM_SETMODE, PROGRAM_KEY, SPLASH_CLASS)
 
 
 class StartupTest(fwe2e.TestCase):
     def test_frame_main_window_and_clean_exit(self):
         with self.session() as s:
             s.start()
-            children = s.list_children("Fernwise")
-            main = [c for c in children if c["class"] == "FernII"]
+            children = s.list_children(FRAME)
+            main = [c for c in children if c["class"] == MAIN_CLASS]
             self.assertEqual(len(main), 1, children)
             main = main[0]
             self.assertTrue(main["visible"])
@@ -22,7 +24,7 @@ class StartupTest(fwe2e.TestCase):
             # The main window fills the page area below the tab strip: two
             # pixels in from the left, three short of the right, five above
             # the bottom.
-            (_, _, _, _), (client_w, client_h), visible = s.window_rect("Fernwise")
+            (_, _, _, _), (client_w, client_h), visible = s.window_rect(FRAME)
             self.assertTrue(visible)
             self.assertGreaterEqual(client_w, 600)
             self.assertEqual(main["x"], 2)
@@ -32,7 +34,8 @@ class StartupTest(fwe2e.TestCase):
             # The one annotation edit window (id 13, as the hypertext windows
             # are): made out of sight, then placed by the active page in its
             # annotation pane.
-            edit = [c for c in children if c["id"] == 13 and c["class"].lower() == "edit"]
+            edit = [c for c in children
+                    if c["id"] == ANNOTATION_EDIT_ID and c["class"].lower() == "edit"]
             self.assertEqual(len(edit), 1, children)
             self.assertEqual(edit[0]["parent"], main["handle"])
             self.assertTrue(edit[0]["visible"])
@@ -45,18 +48,18 @@ class StartupTest(fwe2e.TestCase):
             self.assertEqual(s.close_program(), 0)
 
             # Closing saved the options, the frame's rectangle and the page.
-            options = s.reg_query(r"HKCU\Software\FernwiseI\Options")
+            options = s.reg_query(OPTIONS_KEY)
             self.assertIsNotNone(options)
             self.assertEqual(options.get("SavePosition"), "YES")
             self.assertIn("WinSize", options)
-            program = s.reg_query(r"HKCU\Software\FernwiseI")
+            program = s.reg_query(PROGRAM_KEY)
             self.assertEqual(program.get("Tab"), "0")
 
     def test_splash_centred_while_starting(self):
         with self.session() as s:
             s.start("/s", wait_frame=False)
-            s.driver("wait-window", "Splash", "*", 30000, timeout=60)
-            rect, _, visible = s.window_rect("Splash")
+            s.driver("wait-window", SPLASH_CLASS, "*", 30000, timeout=60)
+            rect, _, visible = s.window_rect(SPLASH_CLASS)
             s.screenshot("splash")
             self.assertTrue(visible)
             width, height = rect[2] - rect[0], rect[3] - rect[1]
@@ -64,25 +67,25 @@ class StartupTest(fwe2e.TestCase):
             # Centred on the 1280 x 1024 screen by integer halves.
             self.assertEqual((rect[0], rect[1]), (640 - width // 2, 512 - height // 2))
             s.wait_ready()
-            self.assertIsNone(s.find("Splash"))
+            self.assertIsNone(s.find(SPLASH_CLASS))
             self.assertEqual(s.close_program(), 0)
 
     def test_frame_comes_up_at_the_saved_rectangle(self):
         with self.session() as s:
             # Four numbers read from characters 0, 5, 10 and 15.
-            s.reg_add(r"HKCU\Software\FernwiseI\Options", "WinSize", " 100   50  900  650")
+            s.reg_add(OPTIONS_KEY, "WinSize", " 100   50  900  650")
             s.start("/s")
-            rect, _, _ = s.window_rect("Fernwise")
+            rect, _, _ = s.window_rect(FRAME)
             self.assertEqual(rect, (100, 50, 900, 650))
             self.assertEqual(s.close_program(), 0)
-            options = s.reg_query(r"HKCU\Software\FernwiseI\Options")
+            options = s.reg_query(OPTIONS_KEY)
             self.assertEqual(options.get("WinSize"), " 100   50  900  650")
 
     def test_exit_command_ends_with_zero(self):
         with self.session() as s:
             s.start("/s")
-            # PM_SETMODE (WM_USER + 11) with the Exit command 1011.
-            s.driver("post", "Fernwise/FernII", 0x400 + 11, 1011, 0)
+            # PM_SETMODE with the Exit command.
+            s.driver("post", MAIN, PM_SETMODE, COMMAND_EXIT, 0)
             self.assertEqual(s.wait_exit(), 0)
 
 

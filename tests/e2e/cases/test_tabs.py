@@ -13,25 +13,20 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
+from fwids import (COMMAND_EXIT, FM_TABFIELD, FRAME, MAIN, MAIN_CLASS, MK_LBUTTON,  # noqa: E402
+                   MK_SHIFT, OPTIONS_KEY, PM_SETMODE, PROGRAM_KEY, PROMPT_CLASS, SC_CLOSE,
+                   TAB_COMPONENTS, TAB_DICTIONARY, TAB_FIELD_BOTTOM, TAB_FIELD_COUNT,
+                   TAB_FIELD_CURRENT, TAB_FIELD_ID, TAB_FIELD_LEFT, TAB_FIELD_RIGHT, TAB_FIELD_TOP,
+                   TAB_HERBS, TAB_NUTRIBEAD, TAB_PRODUCTS, TAB_SEARCH, WM_LBUTTONDOWN,
+                   WM_LBUTTONUP, WM_RBUTTONUP, WM_SYSCOMMAND)
 
-FRAME = "Fernwise"
-MAIN = "Fernwise/FernII"
-WM_USER = 0x400
-PM_SETMODE = WM_USER + 11
-FM_TABFIELD = WM_USER + 61
-FIELD_COUNT, FIELD_CURRENT, FIELD_ID, FIELD_LEFT, FIELD_TOP, FIELD_RIGHT, FIELD_BOTTOM = range(7)
-WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP = 0x201, 0x202, 0x205
-MK_LBUTTON, MK_SHIFT = 0x1, 0x4
-WM_SYSCOMMAND, SC_CLOSE = 0x112, 0xF060
-EXIT_COMMAND = 1011
-PROGRAM_KEY = r"HKCU\Software\FernwiseI"
-OPTIONS_KEY = PROGRAM_KEY + r"\Options"
 # The pages' default colours, by tab id.
-PAGE_COLOURS = {2000: (48, 167, 60), 2001: (148, 157, 23), 2002: (168, 96, 166),
-                2003: (0, 164, 164), 2004: (128, 128, 0), 2005: (64, 128, 128)}
+PAGE_COLOURS = {TAB_HERBS: (48, 167, 60), TAB_PRODUCTS: (148, 157, 23),
+                TAB_COMPONENTS: (168, 96, 166), TAB_SEARCH: (0, 164, 164),
+                TAB_NUTRIBEAD: (128, 128, 0), TAB_DICTIONARY: (64, 128, 128)}
 STRIP_PROMPT = "Click on tabs to change modes according to the tab labels"
 # Pages whose tabs come with every installation and exist in the program.
-ALWAYS = {2002, 2005}
+ALWAYS = {TAB_COMPONENTS, TAB_DICTIONARY}
 
 
 def tab_field(s, index, field):
@@ -40,13 +35,15 @@ def tab_field(s, index, field):
 
 def tabs(s):
     """[{'id', 'left', 'top', 'right', 'bottom'}] in tab order, and the current index."""
-    count = tab_field(s, 0, FIELD_COUNT)
+    count = tab_field(s, 0, TAB_FIELD_COUNT)
     rows = []
     for i in range(count):
-        rows.append({"id": tab_field(s, i, FIELD_ID), "left": tab_field(s, i, FIELD_LEFT),
-                     "top": tab_field(s, i, FIELD_TOP), "right": tab_field(s, i, FIELD_RIGHT),
-                     "bottom": tab_field(s, i, FIELD_BOTTOM)})
-    return rows, tab_field(s, 0, FIELD_CURRENT)
+        rows.append({"id": tab_field(s, i, TAB_FIELD_ID),
+                     "left": tab_field(s, i, TAB_FIELD_LEFT),
+                     "top": tab_field(s, i, TAB_FIELD_TOP),
+                     "right": tab_field(s, i, TAB_FIELD_RIGHT),
+                     "bottom": tab_field(s, i, TAB_FIELD_BOTTOM)})
+    return rows, tab_field(s, 0, TAB_FIELD_CURRENT)
 
 
 def click_at(s, x, y):
@@ -109,7 +106,7 @@ class TabsTest(fwe2e.TestCase):
             self.assertEqual(current, 0)
             # Standard-width tabs one pixel apart from x = 2, all of one
             # height, ending one pixel above the page area.
-            main = [c for c in s.list_children(FRAME) if c["class"] == "FernII"][0]
+            main = [c for c in s.list_children(FRAME) if c["class"] == MAIN_CLASS][0]
             self.assertEqual(rows[0]["left"], 2)
             for before, after in zip(rows, rows[1:]):
                 self.assertEqual(after["left"], before["right"] + 1)
@@ -128,8 +125,8 @@ class TabsTest(fwe2e.TestCase):
             s.start("/s")
             rows, _ = tabs(s)
             ids = [t["id"] for t in rows]
-            self.assertNotIn(2001, ids)
-            self.assertNotIn(2004, ids)
+            self.assertNotIn(TAB_PRODUCTS, ids)
+            self.assertNotIn(TAB_NUTRIBEAD, ids)
             self.assertTrue(ALWAYS <= set(ids), ids)
             self.assertEqual(s.close_program(), 0)
 
@@ -186,7 +183,7 @@ class TabsTest(fwe2e.TestCase):
             rows, _ = tabs(s)
             last = len(rows) - 1
             click_tab(s, rows[last])
-            s.driver("post", MAIN, PM_SETMODE, EXIT_COMMAND, 0)
+            s.driver("post", MAIN, PM_SETMODE, COMMAND_EXIT, 0)
             self.assertEqual(s.wait_exit(), 0)
             self.assertEqual(s.reg_query(PROGRAM_KEY)["Tab"], str(last))
 
@@ -211,7 +208,7 @@ class TabsTest(fwe2e.TestCase):
             rect, (cw, ch), _ = s.window_rect(FRAME)
             self.assertEqual((rect[2] - rect[0], rect[3] - rect[1]), (640, 440))
             # The main window follows into the smaller page area.
-            main = [c for c in s.list_children(FRAME) if c["class"] == "FernII"][0]
+            main = [c for c in s.list_children(FRAME) if c["class"] == MAIN_CLASS][0]
             self.assertEqual((main["x"], main["width"]), (2, cw - 5))
             self.assertEqual(main["y"] + main["height"], ch - 5)
             # Larger sizes are taken as given.
@@ -232,7 +229,7 @@ class TabsTest(fwe2e.TestCase):
                     # The system menu's Close.
                     s.driver("post", FRAME, WM_SYSCOMMAND, SC_CLOSE, 0)
                 else:
-                    s.driver("post", MAIN, PM_SETMODE, EXIT_COMMAND, 0)
+                    s.driver("post", MAIN, PM_SETMODE, COMMAND_EXIT, 0)
                 self.assertEqual(s.wait_exit(), 0, way_out)
                 options = s.reg_query(OPTIONS_KEY)
                 saved.append((s.reg_query(PROGRAM_KEY).get("Tab"), options))
@@ -268,7 +265,7 @@ class TabsTest(fwe2e.TestCase):
         deadline = time.monotonic() + timeout
         seen = []
         while time.monotonic() < deadline:
-            rc, out = s.run_driver("wait-window", "PromptWin", "*", 1000)
+            rc, out = s.run_driver("wait-window", PROMPT_CLASS, "*", 1000)
             if rc == 0:
                 shown = s.get_text(out.strip()).rstrip("\r")
                 if shown == text:

@@ -1,7 +1,20 @@
 // fwdriver.exe: the end-to-end tests' hands and eyes. A console program run
 // under Wine beside fernwise.exe (in the same prefix, so on the same
-// desktop); each run carries out one command given as arguments and prints
-// what it found on stdout, one fact per line.
+// desktop) that carries out commands and prints what it found, one fact per
+// line. Two forms:
+//
+//   fwdriver.exe COMMAND ARGS...   one command; its answer on stdout, its
+//                                  status as the exit status.
+//   fwdriver.exe -                 commands on stdin, one a line, each
+//                                  answered on stdout; ends at end of input.
+//
+// Command lines of the second form: the command name and its arguments
+// separated by tabs; inside a field "\t", "\n", "\r" and "\\" stand for a
+// tab, a line feed, a carriage return and a backslash (any other backslash
+// is taken as it is). The driver first prints the line "@@ READY"; every
+// answer ends with the line "@@ STATUS n". An answer line that begins with
+// "@@" is sent with one more "@" in front, so a line beginning with "@@"
+// and then no "@" is always the driver's own.
 //
 // Windows are named by a path: a top-level window's class ("Fernwise") or a
 // handle ("0x1a2b"), then optional steps separated by "/", each a decimal
@@ -11,24 +24,102 @@
 // Across processes the wide messages are used: the ANSI forms come back cut
 // short under Wine. Every wait is bounded, every send has a time limit.
 //
-// Exit status: 0 done, 1 not found or timed out, 2 bad usage.
+// Status: 0 done, 1 not found or timed out, 2 bad usage.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr UINT kSendTimeoutMs = 5000;
+// The longest command line the second form takes.
+constexpr std::size_t kMaxCommandLine = 1 << 20;
+
+constexpr int kDone = 0;
+constexpr int kNotFound = 1;
+constexpr int kBadUsage = 2;
+
+// --- output -------------------------------------------------------------------
+
+// One-shot output goes straight to stdout; served output is collected line
+// by line so that each line can be guarded against looking like the end of
+// an answer.
+int g_serving = 0;
+std::string g_line;
+
+void EndLine() {
+  if (g_line.rfind("@@", 0) == 0) std::fputc('@', stdout);
+  std::fwrite(g_line.data(), 1, g_line.size(), stdout);
+  std::fputc('\n', stdout);
+  g_line.clear();
+}
+
+void Emit(const char* text, std::size_t length) {
+  if (!g_serving) {
+    std::fwrite(text, 1, length, stdout);
+    return;
+  }
+  for (std::size_t i = 0; i < length; ++i) {
+    if (text[i] == '\n') EndLine();
+    else g_line += text[i];
+  }
+}
+
+std::string FormatV(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (n <= 0) return std::string();
+  std::string text(static_cast<std::size_t>(n) + 1, '\0');
+  std::vsnprintf(text.data(), text.size(), format, args);
+  text.resize(static_cast<std::size_t>(n));
+  return text;
+}
+
+// printf to the answer.
+void Print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Print(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = FormatV(format, args);
+  va_end(args);
+  Emit(text.data(), text.size());
+}
+
+// One line of the answer.
+void Say(const std::string& line) {
+  Emit(line.data(), line.size());
+  Emit("\n", 1);
+}
+
+// A word about bad usage: on stderr in the one-shot form (as usage texts
+// go), in the answer when serving (where the caller reads it).
+void Complain(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Complain(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = FormatV(format, args);
+  va_end(args);
+  if (g_serving) Emit(text.data(), text.size());
+  else std::fputs(text.c_str(), stderr);
+}
+
+// --- text and numbers ---------------------------------------------------------
 
 std::wstring Wide(const char* text) {
   int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
   if (n <= 0) return L"";
   std::wstring out(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), n);
+  if (MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), n) <= 0) return L"";
   out.resize(static_cast<std::size_t>(n - 1));
   return out;
 }
@@ -38,7 +129,9 @@ std::wstring Wide(const char* text) {
 std::string Printable(const std::wstring& text) {
   int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
   std::string utf8(n > 0 ? static_cast<std::size_t>(n) : 1, '\0');
-  if (n > 0) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), n, nullptr, nullptr);
+  if (n > 0 &&
+      WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), n, nullptr, nullptr) <= 0)
+    utf8[0] = '\0';
   utf8.resize(std::strlen(utf8.c_str()));
   std::string out;
   for (char c : utf8) {
@@ -60,9 +153,11 @@ int IsNumber(const char* text) {
   return *end == 0;
 }
 
+// --- windows --------------------------------------------------------------------
+
 std::wstring ClassOf(HWND window) {
   wchar_t name[256] = {};
-  GetClassNameW(window, name, 256);
+  if (!GetClassNameW(window, name, 256)) return L"";
   return name;
 }
 
@@ -170,66 +265,23 @@ HWND WaitFor(DWORD timeoutMs, Probe probe) {
   }
 }
 
-int Usage() {
-  std::fputs(
-      "usage: fwdriver COMMAND ARGS...\n"
-      "  wait-window CLASS TITLE|* TIMEOUT_MS   wait for a top-level window, print its handle\n"
-      "  wait-gone PATH TIMEOUT_MS             wait until the window is gone\n"
-      "  find PATH                             print the handle of a window\n"
-      "  list-children PATH                    one line per descendant: handle parent id class\n"
-      "                                        visible x y width height text (tab-separated)\n"
-      "  get-text PATH                         the window's text\n"
-      "  set-text PATH TEXT                    set the window's text\n"
-      "  window-rect PATH                      screen rectangle and client size\n"
-      "  client-rect PATH                      the client area's screen rectangle\n"
-      "  move-window PATH X Y WIDTH HEIGHT     move and size a window (its own limits apply)\n"
-      "  list-items PATH                       the items of a list box or combo box, one a line\n"
-      "  send-each PATH MSG FIRST LAST LPARAM  send MSG with each WPARAM from FIRST to LAST,\n"
-      "                                        print each result\n"
-      "  find-msgbox TIMEOUT_MS                caption, texts and buttons of a message box\n"
-      "  press-ok TIMEOUT_MS                   press OK (or the only button) of a message box\n"
-      "  close PATH                            post WM_CLOSE\n"
-      "  post PATH MSG WPARAM LPARAM           post a message\n"
-      "  send PATH MSG WPARAM LPARAM           send a message, print the result\n"
-      "  send-key PATH KEY                     post key down and up (F1..F12, RETURN, ESCAPE,\n"
-      "                                        TAB, SPACE, a letter or a number)\n"
-      "  click PATH X Y [right|double]         post a click at client coordinates\n"
-      "  start-child HOLD_MS COMMAND_LINE      start a process (its parent is this driver), print\n"
-      "                                        its id, stay HOLD_MS, then end without waiting\n"
-      "  process-path PATH                     the executable of the window's process\n"
-      "  mouse-move X Y                        put the mouse cursor at a screen point, print\n"
-      "                                        where it is then\n"
-      "  sleep MS\n",
-      stderr);
-  return 2;
-}
-
-int Found(HWND window) {
-  if (!window) {
-    std::puts("not found");
-    return 1;
-  }
-  std::printf("%s\n", Handle(window).c_str());
-  return 0;
-}
-
 BOOL CALLBACK PrintChild(HWND window, LPARAM) {
   RECT r{};
-  GetWindowRect(window, &r);
+  if (!GetWindowRect(window, &r)) r = RECT{};
   HWND parent = GetParent(window);
   POINT origin{r.left, r.top};
-  if (parent) ScreenToClient(parent, &origin);
-  std::printf("%s\t%s\t%d\t%s\t%d\t%ld\t%ld\t%ld\t%ld\t%s\n", Handle(window).c_str(),
-              Handle(parent).c_str(), GetDlgCtrlID(window), Printable(ClassOf(window)).c_str(),
-              IsWindowVisible(window) ? 1 : 0, origin.x, origin.y, r.right - r.left,
-              r.bottom - r.top, Printable(TextOf(window)).c_str());
+  if (parent && !ScreenToClient(parent, &origin)) origin = POINT{r.left, r.top};
+  Print("%s\t%s\t%d\t%s\t%d\t%ld\t%ld\t%ld\t%ld\t%s\n", Handle(window).c_str(),
+        Handle(parent).c_str(), GetDlgCtrlID(window), Printable(ClassOf(window)).c_str(),
+        IsWindowVisible(window) ? 1 : 0, origin.x, origin.y, r.right - r.left, r.bottom - r.top,
+        Printable(TextOf(window)).c_str());
   return TRUE;
 }
 
 // A message box is a dialog (#32770) of another process than this one.
 BOOL CALLBACK MatchMessageBox(HWND window, LPARAM param) {
   DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
+  if (!GetWindowThreadProcessId(window, &process)) return TRUE;
   if (process == GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
   if (ClassOf(window) != L"#32770") return TRUE;
   *reinterpret_cast<HWND*>(param) = window;
@@ -246,9 +298,9 @@ BOOL CALLBACK PrintDialogItem(HWND window, LPARAM) {
   std::wstring cls = ClassOf(window);
   std::wstring text = TextOf(window);
   if (text.empty()) return TRUE;
-  if (_wcsicmp(cls.c_str(), L"Static") == 0) std::printf("text: %s\n", Printable(text).c_str());
+  if (_wcsicmp(cls.c_str(), L"Static") == 0) Print("text: %s\n", Printable(text).c_str());
   else if (_wcsicmp(cls.c_str(), L"Button") == 0)
-    std::printf("button: %d %s\n", GetDlgCtrlID(window), Printable(text).c_str());
+    Print("button: %d %s\n", GetDlgCtrlID(window), Printable(text).c_str());
   return TRUE;
 }
 
@@ -303,237 +355,477 @@ int Click(HWND window, int x, int y, const char* kind) {
   return ok;
 }
 
-int Run(int argc, char** argv) {
-  if (argc < 2) return Usage();
-  const char* command = argv[1];
-  auto needs = [&](int n) { return argc >= 2 + n; };
+int Succeeded(BOOL ok) { return ok ? kDone : kNotFound; }
 
-  if (!std::strcmp(command, "wait-window") && needs(3)) {
-    const char* cls = argv[2];
-    const char* title = argv[3];
-    return Found(WaitFor(static_cast<DWORD>(Number(argv[4])), [&] { return FindTop(cls, title); }));
-  }
-  if (!std::strcmp(command, "wait-gone") && needs(2)) {
-    const char* path = argv[2];
-    DWORD start = GetTickCount();
-    DWORD limit = static_cast<DWORD>(Number(argv[3]));
-    while (FindByPath(path)) {
-      if (GetTickCount() - start >= limit) {
-        std::puts("still there");
-        return 1;
-      }
-      Sleep(50);
-    }
-    std::puts("gone");
-    return 0;
-  }
-  if (!std::strcmp(command, "mouse-move") && needs(2)) {
-    // The system cursor itself, so that the program's GetCursorPos sees it.
-    int x = static_cast<int>(Number(argv[2])), y = static_cast<int>(Number(argv[3]));
-    if (!SetCursorPos(x, y)) return 1;
-    POINT at{};
-    GetCursorPos(&at);
-    std::printf("%ld %ld\n", at.x, at.y);
-    return 0;
-  }
-  if (!std::strcmp(command, "sleep") && needs(1)) {
-    Sleep(static_cast<DWORD>(Number(argv[2])));
-    return 0;
-  }
-  if (!std::strcmp(command, "start-child") && needs(2)) {
-    std::wstring line = Wide(argv[3]);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
-      std::printf("cannot start: error %lu\n", GetLastError());
-      return 1;
-    }
-    std::printf("child %lu\n", process.dwProcessId);
-    std::fflush(stdout);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    Sleep(static_cast<DWORD>(Number(argv[2])));
-    return 0;
-  }
-  if (!std::strcmp(command, "find-msgbox") && needs(1)) {
-    HWND box = WaitFor(static_cast<DWORD>(Number(argv[2])), FindMessageBox);
-    if (!box) {
-      std::puts("not found");
-      return 1;
-    }
-    std::printf("handle: %s\n", Handle(box).c_str());
-    std::printf("caption: %s\n", Printable(TextOf(box)).c_str());
-    EnumChildWindows(box, PrintDialogItem, 0);
-    return 0;
-  }
-  if (!std::strcmp(command, "press-ok") && needs(1)) {
-    HWND box = WaitFor(static_cast<DWORD>(Number(argv[2])), FindMessageBox);
-    if (!box) {
-      std::puts("not found");
-      return 1;
-    }
-    // Posting the button's command to the dialog ends it the way a click
-    // does, without depending on focus or the mouse.
-    int id = GetDlgItem(box, IDOK) ? IDOK : 0;
-    if (!id) EnumChildWindows(box, FirstButton, reinterpret_cast<LPARAM>(&id));
-    if (!id) id = IDOK;
-    HWND button = GetDlgItem(box, id);
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-    std::printf("pressed %d\n", id);
-    return 0;
-  }
+// --- commands -------------------------------------------------------------------
 
-  if (argc < 3) return Usage();
-  HWND window = FindByPath(argv[2]);
+// One command's arguments (after its name) and, for commands on a window,
+// the window its first argument names.
+struct Call {
+  HWND window;
+  int count;
+  const char* const* arg;
+};
+
+int Usage(const Call& call);
+
+int DoWaitWindow(const Call& call) {
+  const char* cls = call.arg[0];
+  const char* title = call.arg[1];
+  HWND window = WaitFor(static_cast<DWORD>(Number(call.arg[2])), [&] { return FindTop(cls, title); });
   if (!window) {
-    std::puts("not found");
-    return 1;
+    Say("not found");
+    return kNotFound;
   }
-  if (!std::strcmp(command, "find")) return Found(window);
-  if (!std::strcmp(command, "list-children")) {
-    EnumChildWindows(window, PrintChild, 0);
-    return 0;
+  Say(Handle(window));
+  return kDone;
+}
+
+int DoWaitGone(const Call& call) {
+  const char* path = call.arg[0];
+  DWORD start = GetTickCount();
+  DWORD limit = static_cast<DWORD>(Number(call.arg[1]));
+  while (FindByPath(path)) {
+    if (GetTickCount() - start >= limit) {
+      Say("still there");
+      return kNotFound;
+    }
+    Sleep(50);
   }
-  if (!std::strcmp(command, "get-text")) {
-    std::printf("%s\n", Printable(TextOf(window)).c_str());
-    return 0;
+  Say("gone");
+  return kDone;
+}
+
+int DoFind(const Call& call) {
+  Say(Handle(call.window));
+  return kDone;
+}
+
+int DoListChildren(const Call& call) {
+  EnumChildWindows(call.window, PrintChild, 0);
+  return kDone;
+}
+
+int DoGetText(const Call& call) {
+  Say(Printable(TextOf(call.window)));
+  return kDone;
+}
+
+int DoSetText(const Call& call) {
+  std::wstring text = Wide(call.arg[1]);
+  DWORD_PTR result = 0;
+  return Succeeded(SendMessageTimeoutW(call.window, WM_SETTEXT, 0,
+                                       reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG,
+                                       kSendTimeoutMs, &result) != 0);
+}
+
+int DoWindowRect(const Call& call) {
+  RECT r{}, c{};
+  if (!GetWindowRect(call.window, &r) || !GetClientRect(call.window, &c)) {
+    Say("no rectangle");
+    return kNotFound;
   }
-  if (!std::strcmp(command, "set-text") && needs(2)) {
-    std::wstring text = Wide(argv[3]);
+  Print("rect: %ld %ld %ld %ld\nclient: %ld %ld\nvisible: %d\n", r.left, r.top, r.right, r.bottom,
+        c.right - c.left, c.bottom - c.top, IsWindowVisible(call.window) ? 1 : 0);
+  return kDone;
+}
+
+int DoClientRect(const Call& call) {
+  RECT c{};
+  if (!GetClientRect(call.window, &c)) {
+    Say("no rectangle");
+    return kNotFound;
+  }
+  POINT topLeft{c.left, c.top}, bottomRight{c.right, c.bottom};
+  if (!ClientToScreen(call.window, &topLeft) || !ClientToScreen(call.window, &bottomRight)) {
+    Say("no rectangle");
+    return kNotFound;
+  }
+  Print("%ld %ld %ld %ld\n", topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+  return kDone;
+}
+
+int DoMoveWindow(const Call& call) {
+  // SetWindowPos goes through the window's own size limits
+  // (WM_GETMINMAXINFO), as sizing by the user does.
+  return Succeeded(SetWindowPos(call.window, nullptr, static_cast<int>(Number(call.arg[1])),
+                                static_cast<int>(Number(call.arg[2])),
+                                static_cast<int>(Number(call.arg[3])),
+                                static_cast<int>(Number(call.arg[4])),
+                                SWP_NOZORDER | SWP_NOACTIVATE));
+}
+
+int DoSendEach(const Call& call) {
+  // One command for a series of questions that differ only in WPARAM.
+  UINT message = static_cast<UINT>(Number(call.arg[1]));
+  long long first = Number(call.arg[2]), last = Number(call.arg[3]);
+  LPARAM lParam = static_cast<LPARAM>(Number(call.arg[4]));
+  if (last < first || last - first >= 100000) return Usage(call);
+  for (long long w = first; w <= last; ++w) {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
-                               SMTO_ABORTIFHUNG, kSendTimeoutMs, &result)
-               ? 0
-               : 1;
+    if (!SendMessageTimeoutW(call.window, message, static_cast<WPARAM>(w), lParam,
+                             SMTO_ABORTIFHUNG, kSendTimeoutMs, &result)) {
+      Say("no answer");
+      return kNotFound;
+    }
+    Print("%lld\n", static_cast<long long>(result));
   }
-  if (!std::strcmp(command, "window-rect")) {
-    RECT r{}, c{};
-    GetWindowRect(window, &r);
-    GetClientRect(window, &c);
-    std::printf("rect: %ld %ld %ld %ld\nclient: %ld %ld\nvisible: %d\n", r.left, r.top, r.right,
-                r.bottom, c.right - c.left, c.bottom - c.top, IsWindowVisible(window) ? 1 : 0);
-    return 0;
+  return kDone;
+}
+
+int DoListItems(const Call& call) {
+  // A combo box or a list box, told apart by its class; any other window
+  // has no items.
+  std::wstring cls = ClassOf(call.window);
+  int combo = !_wcsicmp(cls.c_str(), L"ComboBox");
+  if (!combo && _wcsicmp(cls.c_str(), L"ListBox") && _wcsicmp(cls.c_str(), L"ComboLBox")) {
+    Say("not a list");
+    return kNotFound;
   }
-  if (!std::strcmp(command, "client-rect")) {
-    RECT c{};
-    GetClientRect(window, &c);
-    POINT corners[2] = {{c.left, c.top}, {c.right, c.bottom}};
-    MapWindowPoints(window, nullptr, corners, 2);
-    std::printf("%ld %ld %ld %ld\n", corners[0].x, corners[0].y, corners[1].x, corners[1].y);
-    return 0;
+  UINT getCount = combo ? CB_GETCOUNT : LB_GETCOUNT;
+  UINT getLength = combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN;
+  UINT getText = combo ? CB_GETLBTEXT : LB_GETTEXT;
+  DWORD_PTR count = 0;
+  if (!SendMessageTimeoutW(call.window, getCount, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &count)) {
+    Say("no answer");
+    return kNotFound;
   }
-  if (!std::strcmp(command, "move-window") && needs(5)) {
-    // SetWindowPos goes through the window's own size limits
-    // (WM_GETMINMAXINFO), as sizing by the user does.
-    return SetWindowPos(window, nullptr, static_cast<int>(Number(argv[3])),
-                        static_cast<int>(Number(argv[4])), static_cast<int>(Number(argv[5])),
-                        static_cast<int>(Number(argv[6])), SWP_NOZORDER | SWP_NOACTIVATE)
-               ? 0
-               : 1;
+  for (DWORD_PTR i = 0; i < count && i < 100000; ++i) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(call.window, getLength, i, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                             &length) ||
+        static_cast<LONG_PTR>(length) < 0 || length > 1 << 16)
+      length = 0;
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(call.window, getText, i, reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied))
+      text.clear();
+    text.resize(std::wcslen(text.c_str()));
+    Say(Printable(text));
   }
-  if (!std::strcmp(command, "send-each") && needs(5)) {
-    // One run for a series of questions that differ only in WPARAM.
-    UINT message = static_cast<UINT>(Number(argv[3]));
-    long long first = Number(argv[4]), last = Number(argv[5]);
-    LPARAM lParam = static_cast<LPARAM>(Number(argv[6]));
-    if (last < first || last - first >= 100000) return Usage();
-    for (long long w = first; w <= last; ++w) {
-      DWORD_PTR result = 0;
-      if (!SendMessageTimeoutW(window, message, static_cast<WPARAM>(w), lParam, SMTO_ABORTIFHUNG,
-                               kSendTimeoutMs, &result)) {
-        std::puts("no answer");
-        return 1;
+  return kDone;
+}
+
+int DoFindMsgbox(const Call& call) {
+  HWND box = WaitFor(static_cast<DWORD>(Number(call.arg[0])), FindMessageBox);
+  if (!box) {
+    Say("not found");
+    return kNotFound;
+  }
+  Print("handle: %s\n", Handle(box).c_str());
+  Print("caption: %s\n", Printable(TextOf(box)).c_str());
+  EnumChildWindows(box, PrintDialogItem, 0);
+  return kDone;
+}
+
+int DoPressOk(const Call& call) {
+  HWND box = WaitFor(static_cast<DWORD>(Number(call.arg[0])), FindMessageBox);
+  if (!box) {
+    Say("not found");
+    return kNotFound;
+  }
+  // Posting the button's command to the dialog ends it the way a click
+  // does, without depending on focus or the mouse.
+  int id = GetDlgItem(box, IDOK) ? IDOK : 0;
+  if (!id) EnumChildWindows(box, FirstButton, reinterpret_cast<LPARAM>(&id));
+  if (!id) id = IDOK;
+  HWND button = GetDlgItem(box, id);
+  if (!PostMessageW(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button))) {
+    Say("cannot post");
+    return kNotFound;
+  }
+  Print("pressed %d\n", id);
+  return kDone;
+}
+
+int DoClose(const Call& call) { return Succeeded(PostMessageW(call.window, WM_CLOSE, 0, 0)); }
+
+int DoPost(const Call& call) {
+  return Succeeded(PostMessageW(call.window, static_cast<UINT>(Number(call.arg[1])),
+                                static_cast<WPARAM>(Number(call.arg[2])),
+                                static_cast<LPARAM>(Number(call.arg[3]))));
+}
+
+int DoSend(const Call& call) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(call.window, static_cast<UINT>(Number(call.arg[1])),
+                           static_cast<WPARAM>(Number(call.arg[2])),
+                           static_cast<LPARAM>(Number(call.arg[3])), SMTO_ABORTIFHUNG,
+                           kSendTimeoutMs, &result)) {
+    Say("no answer");
+    return kNotFound;
+  }
+  Print("%lld\n", static_cast<long long>(result));
+  return kDone;
+}
+
+int DoSendKey(const Call& call) {
+  WPARAM vk = KeyCode(call.arg[1]);
+  if (!vk) return Usage(call);
+  return Succeeded(PostKey(call.window, vk));
+}
+
+int DoClick(const Call& call) {
+  return Succeeded(Click(call.window, static_cast<int>(Number(call.arg[1])),
+                         static_cast<int>(Number(call.arg[2])),
+                         call.count > 3 ? call.arg[3] : nullptr));
+}
+
+int DoStartChild(const Call& call) {
+  std::wstring line = Wide(call.arg[1]);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    Print("cannot start: error %lu\n", GetLastError());
+    return kNotFound;
+  }
+  Print("child %lu\n", process.dwProcessId);
+  if (!g_serving) std::fflush(stdout);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  Sleep(static_cast<DWORD>(Number(call.arg[0])));
+  return kDone;
+}
+
+int DoProcessPath(const Call& call) {
+  DWORD id = 0;
+  HANDLE process = GetWindowThreadProcessId(call.window, &id)
+                       ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id)
+                       : nullptr;
+  if (!process) {
+    Say("cannot open the process");
+    return kNotFound;
+  }
+  wchar_t path[1024] = {};
+  DWORD size = 1024;
+  BOOL ok = QueryFullProcessImageNameW(process, 0, path, &size);
+  CloseHandle(process);
+  if (!ok) {
+    Say("no path");
+    return kNotFound;
+  }
+  Say(Printable(path));
+  return kDone;
+}
+
+int DoMouseMove(const Call& call) {
+  // The system cursor itself, so that the program's GetCursorPos sees it.
+  if (!SetCursorPos(static_cast<int>(Number(call.arg[0])), static_cast<int>(Number(call.arg[1]))))
+    return kNotFound;
+  POINT at{};
+  if (!GetCursorPos(&at)) return kNotFound;
+  Print("%ld %ld\n", at.x, at.y);
+  return kDone;
+}
+
+int DoSleep(const Call& call) {
+  Sleep(static_cast<DWORD>(Number(call.arg[0])));
+  return kDone;
+}
+
+int DoHelp(const Call&);
+
+struct Command {
+  const char* name;
+  int minArgs;
+  int maxArgs;
+  int onWindow;  // the first argument is a window path that must be found
+  int (*run)(const Call&);
+  const char* arguments;
+  const char* help;  // lines after the first start with a tab
+};
+
+const Command kCommands[] = {
+    {"wait-window", 3, 3, 0, DoWaitWindow, "CLASS TITLE|* TIMEOUT_MS",
+     "wait for a top-level window, print its handle"},
+    {"wait-gone", 2, 2, 0, DoWaitGone, "PATH TIMEOUT_MS", "wait until the window is gone"},
+    {"find", 1, 1, 1, DoFind, "PATH", "print the handle of a window"},
+    {"list-children", 1, 1, 1, DoListChildren, "PATH",
+     "one line per descendant: handle parent id class\n\tvisible x y width height text "
+     "(tab-separated)"},
+    {"get-text", 1, 1, 1, DoGetText, "PATH", "the window's text"},
+    {"set-text", 2, 2, 1, DoSetText, "PATH TEXT", "set the window's text"},
+    {"window-rect", 1, 1, 1, DoWindowRect, "PATH", "screen rectangle and client size"},
+    {"client-rect", 1, 1, 1, DoClientRect, "PATH", "the client area's screen rectangle"},
+    {"move-window", 5, 5, 1, DoMoveWindow, "PATH X Y WIDTH HEIGHT",
+     "move and size a window (its own limits apply)"},
+    {"list-items", 1, 1, 1, DoListItems, "PATH",
+     "the items of a list box or combo box, one a line"},
+    {"send-each", 5, 5, 1, DoSendEach, "PATH MSG FIRST LAST LPARAM",
+     "send MSG with each WPARAM from FIRST to LAST,\n\tprint each result"},
+    {"find-msgbox", 1, 1, 0, DoFindMsgbox, "TIMEOUT_MS",
+     "caption, texts and buttons of a message box"},
+    {"press-ok", 1, 1, 0, DoPressOk, "TIMEOUT_MS",
+     "press OK (or the only button) of a message box"},
+    {"close", 1, 1, 1, DoClose, "PATH", "post WM_CLOSE"},
+    {"post", 4, 4, 1, DoPost, "PATH MSG WPARAM LPARAM", "post a message"},
+    {"send", 4, 4, 1, DoSend, "PATH MSG WPARAM LPARAM", "send a message, print the result"},
+    {"send-key", 2, 2, 1, DoSendKey, "PATH KEY",
+     "post key down and up (F1..F24, RETURN, ENTER, ESCAPE,\n\tTAB, SPACE, UP, DOWN, LEFT, RIGHT, "
+     "HOME, END, BACK,\n\tDELETE, PRIOR, NEXT, a letter, a digit or a key code)"},
+    {"click", 3, 4, 1, DoClick, "PATH X Y [right|double]",
+     "post a click at client coordinates"},
+    {"start-child", 2, 2, 0, DoStartChild, "HOLD_MS COMMAND_LINE",
+     "start a process (its parent is this driver), print\n\tits id, stay HOLD_MS, then end "
+     "without waiting"},
+    {"process-path", 1, 1, 1, DoProcessPath, "PATH", "the executable of the window's process"},
+    {"mouse-move", 2, 2, 0, DoMouseMove, "X Y",
+     "put the mouse cursor at a screen point, print\n\twhere it is then"},
+    {"sleep", 1, 1, 0, DoSleep, "MS", "wait MS milliseconds"},
+    {"help", 0, 0, 0, DoHelp, "", "this list"},
+};
+
+const Command* FindCommand(const char* name) {
+  for (const Command& command : kCommands)
+    if (!std::strcmp(command.name, name)) return &command;
+  return nullptr;
+}
+
+// The whole list, through Complain (usage) or Print (help).
+void ListCommands(void (*out)(const char*, ...)) {
+  out("usage: fwdriver COMMAND ARGS...   (one command)\n"
+      "       fwdriver -                 (commands on stdin, tab-separated, one a line)\n");
+  for (const Command& command : kCommands) {
+    std::string head = std::string("  ") + command.name + " " + command.arguments;
+    if (head.size() < 40) head.resize(40, ' ');
+    else head += "  ";
+    std::string help = command.help;
+    std::string text;
+    for (char c : help) {
+      if (c == '\t') text += std::string(40, ' ');
+      else text += c;
+    }
+    out("%s%s\n", head.c_str(), text.c_str());
+  }
+}
+
+const Command* g_current = nullptr;
+
+// Bad usage of the command being run: its usage line.
+int Usage(const Call&) {
+  if (g_current) Complain("usage: %s %s\n", g_current->name, g_current->arguments);
+  return kBadUsage;
+}
+
+int DoHelp(const Call&) {
+  ListCommands(Print);
+  return kDone;
+}
+
+// Runs one command: args[0] is its name.
+int Dispatch(int count, const char* const* args) {
+  g_current = nullptr;
+  // One-shot, the whole list on stderr; served, a line in the answer.
+  if (count < 1) {
+    if (g_serving) Complain("no command (\"help\" lists them)\n");
+    else ListCommands(Complain);
+    return kBadUsage;
+  }
+  const Command* command = FindCommand(args[0]);
+  if (!command) {
+    Complain("unknown command: %s\n", args[0]);
+    if (g_serving) Complain("(\"help\" lists the commands)\n");
+    else ListCommands(Complain);
+    return kBadUsage;
+  }
+  g_current = command;
+  Call call{nullptr, count - 1, args + 1};
+  if (call.count < command->minArgs || call.count > command->maxArgs) return Usage(call);
+  if (command->onWindow) {
+    call.window = FindByPath(call.arg[0]);
+    if (!call.window) {
+      Say("not found");
+      return kNotFound;
+    }
+  }
+  return command->run(call);
+}
+
+// --- the second form: commands on stdin -------------------------------------------
+
+enum class Read { kLine, kTooLong, kEnd };
+
+// One line of stdin without its line end; lines longer than
+// kMaxCommandLine are read to their end and reported as too long.
+Read ReadLine(std::string& line) {
+  line.clear();
+  char chunk[4096];
+  int any = 0, tooLong = 0;
+  while (std::fgets(chunk, sizeof chunk, stdin)) {
+    any = 1;
+    std::size_t n = std::strlen(chunk);
+    int ended = n > 0 && chunk[n - 1] == '\n';
+    if (ended) --n;
+    if (line.size() + n > kMaxCommandLine) tooLong = 1;
+    if (!tooLong) line.append(chunk, n);
+    if (ended) break;
+  }
+  if (!any) return Read::kEnd;
+  if (tooLong) return Read::kTooLong;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return Read::kLine;
+}
+
+// The fields of a command line: split at tabs, escapes undone.
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == '\t') {
+      fields.emplace_back();
+    } else if (c == '\\' && i + 1 < line.size()) {
+      char next = line[i + 1];
+      char plain = next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next == '\\' ? '\\' : 0;
+      if (plain) {
+        fields.back() += plain;
+        ++i;
+      } else {
+        fields.back() += c;
       }
-      std::printf("%lld\n", static_cast<long long>(result));
+    } else {
+      fields.back() += c;
     }
-    return 0;
   }
-  if (!std::strcmp(command, "list-items")) {
-    // A combo box or a list box, told apart by its class; any other window
-    // has no items.
-    std::wstring cls = ClassOf(window);
-    int combo = !_wcsicmp(cls.c_str(), L"ComboBox");
-    if (!combo && _wcsicmp(cls.c_str(), L"ListBox") && _wcsicmp(cls.c_str(), L"ComboLBox")) {
-      std::puts("not a list");
-      return 1;
+  return fields;
+}
+
+int Serve() {
+  g_serving = 1;
+  // Plain line feeds both ways; the caller copes with CR LF if this fails.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  std::fputs("@@ READY\n", stdout);
+  if (std::fflush(stdout) != 0) return 1;
+  std::string line;
+  for (;;) {
+    Read read = ReadLine(line);
+    if (read == Read::kEnd) break;
+    int status = kBadUsage;
+    g_current = nullptr;
+    if (read == Read::kTooLong) {
+      Complain("command line longer than %u bytes\n", static_cast<unsigned>(kMaxCommandLine));
+    } else {
+      std::vector<std::string> fields = Fields(line);
+      if (fields.size() == 1 && fields[0].empty()) fields.clear();
+      std::vector<const char*> args;
+      for (const std::string& field : fields) args.push_back(field.c_str());
+      status = Dispatch(static_cast<int>(args.size()), args.data());
     }
-    UINT getCount = combo ? CB_GETCOUNT : LB_GETCOUNT;
-    UINT getLength = combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN;
-    UINT getText = combo ? CB_GETLBTEXT : LB_GETTEXT;
-    DWORD_PTR count = 0;
-    if (!SendMessageTimeoutW(window, getCount, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &count)) {
-      std::puts("no answer");
-      return 1;
-    }
-    for (DWORD_PTR i = 0; i < count && i < 100000; ++i) {
-      DWORD_PTR length = 0;
-      if (!SendMessageTimeoutW(window, getLength, i, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &length) ||
-          static_cast<LONG_PTR>(length) < 0 || length > 1 << 16)
-        length = 0;
-      std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-      DWORD_PTR copied = 0;
-      if (!SendMessageTimeoutW(window, getText, i, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                               kSendTimeoutMs, &copied))
-        text.clear();
-      text.resize(std::wcslen(text.c_str()));
-      std::printf("%s\n", Printable(text).c_str());
-    }
-    return 0;
+    if (!g_line.empty()) EndLine();
+    std::fprintf(stdout, "@@ STATUS %d\n", status);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 1;
   }
-  if (!std::strcmp(command, "process-path")) {
-    DWORD id = 0;
-    GetWindowThreadProcessId(window, &id);
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
-    if (!process) {
-      std::puts("cannot open the process");
-      return 1;
-    }
-    wchar_t path[1024] = {};
-    DWORD size = 1024;
-    BOOL ok = QueryFullProcessImageNameW(process, 0, path, &size);
-    CloseHandle(process);
-    if (!ok) {
-      std::puts("no path");
-      return 1;
-    }
-    std::printf("%s\n", Printable(path).c_str());
-    return 0;
-  }
-  if (!std::strcmp(command, "close")) return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
-  if ((!std::strcmp(command, "post") || !std::strcmp(command, "send")) && needs(4)) {
-    UINT message = static_cast<UINT>(Number(argv[3]));
-    WPARAM wParam = static_cast<WPARAM>(Number(argv[4]));
-    LPARAM lParam = static_cast<LPARAM>(Number(argv[5]));
-    if (command[0] == 'p') return PostMessageW(window, message, wParam, lParam) ? 0 : 1;
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeoutMs,
-                             &result)) {
-      std::puts("no answer");
-      return 1;
-    }
-    std::printf("%lld\n", static_cast<long long>(result));
-    return 0;
-  }
-  if (!std::strcmp(command, "send-key") && needs(2)) {
-    WPARAM vk = KeyCode(argv[3]);
-    if (!vk) return Usage();
-    return PostKey(window, vk) ? 0 : 1;
-  }
-  if (!std::strcmp(command, "click") && needs(3)) {
-    return Click(window, static_cast<int>(Number(argv[3])), static_cast<int>(Number(argv[4])),
-                 argc > 5 ? argv[5] : nullptr)
-               ? 0
-               : 1;
-  }
-  return Usage();
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int status = Run(argc, argv);
+  if (argc == 2 && !std::strcmp(argv[1], "-")) return Serve();
+  int status = Dispatch(argc - 1, argv + 1);
   std::fflush(stdout);
   return status;
 }

@@ -1,0 +1,90 @@
+"""The numbers and names the end-to-end cases share: window messages, the
+program's private requests, command, control and tab ids, window classes and
+paths, registry keys and the driver's key names. The program's values are
+the ones its headers define (src/pages/page_requests.h, vitamins_probe.h,
+src/shell/frame_requests.h, shell_requests.h, src/hypertext/hyperwin_menu.h)."""
+
+# --- window messages and their flags -------------------------------------------
+
+WM_NULL = 0x0000
+WM_CLOSE = 0x0010
+WM_COMMAND = 0x0111
+WM_SYSCOMMAND = 0x0112
+SC_CLOSE = 0xF060
+WM_MOUSEMOVE = 0x0200
+WM_LBUTTONDOWN = 0x0201
+WM_LBUTTONUP = 0x0202
+WM_RBUTTONUP = 0x0205
+MK_LBUTTON = 0x0001
+MK_SHIFT = 0x0004
+WM_USER = 0x0400
+
+CB_GETCOUNT = 0x0146
+CB_GETCURSEL = 0x0147
+LB_GETTOPINDEX = 0x018E
+LB_SETTOPINDEX = 0x0197
+LB_GETITEMHEIGHT = 0x01A1
+
+
+def lparam(x, y):
+    """A point as a mouse message's LPARAM (low word x, high word y)."""
+    return ((y & 0xFFFF) << 16) | (x & 0xFFFF)
+
+
+# --- the program's private requests ----------------------------------------------
+
+# To the main window: a tab id and the page index or -1, or a command id and 0.
+PM_SETMODE = WM_USER + 11
+# To the main window (for the active text page): an index and a HyperWordField.
+PM_HYPERWORDFIELD = WM_USER + 60
+# To the frame: a tab index and a TabField.
+FM_TABFIELD = WM_USER + 61
+
+# PM_HYPERWORDFIELD's fields.
+HW_FIELD_COUNT, HW_FIELD_TYPE, HW_FIELD_LEFT, HW_FIELD_TOP, HW_FIELD_RIGHT, HW_FIELD_BOTTOM, \
+    HW_FIELD_CHAR = range(7)
+# FM_TABFIELD's fields.
+TAB_FIELD_COUNT, TAB_FIELD_CURRENT, TAB_FIELD_ID, TAB_FIELD_LEFT, TAB_FIELD_TOP, \
+    TAB_FIELD_RIGHT, TAB_FIELD_BOTTOM = range(7)
+
+# Shell command ids (PM_SETMODE with 0).
+COMMAND_EXIT = 1011
+# The hypertext window's menu: "Show ... Abstract" (WM_COMMAND to the window).
+MENU_SHOW_ABSTRACT = 20001
+
+# --- control and tab ids ---------------------------------------------------------
+
+ANNOTATION_EDIT_ID = 13
+
+TAB_HERBS = 2000
+TAB_PRODUCTS = 2001
+TAB_COMPONENTS = 2002
+TAB_SEARCH = 2003
+TAB_NUTRIBEAD = 2004
+TAB_DICTIONARY = 2005
+
+# --- window classes and paths ------------------------------------------------------
+
+FRAME_CLASS = "Fernwise"
+FRAME_TITLE = "Fernwise"
+MAIN_CLASS = "FernII"
+FRAME = FRAME_CLASS
+MAIN = FRAME + "/" + MAIN_CLASS
+BAR = FRAME + "/BUTTONBAR"
+PROMPT_CLASS = "PromptWin"
+SPLASH_CLASS = "Splash"
+MENU_CLASS = "#32768"
+
+# --- registry ------------------------------------------------------------------------
+
+PROGRAM_KEY = r"HKCU\Software\FernwiseI"
+OPTIONS_KEY = PROGRAM_KEY + r"\Options"
+PATH_KEY = r"HKCR\Software\FernwiseI\Path"
+# The frame's rectangle for the cases that take screenshots, as "WinSize" holds it.
+SHOT_WINDOW = "   0    0 1024  768"
+
+# --- key names of fwdriver's send-key --------------------------------------------------
+
+KEY_RETURN = "RETURN"
+KEY_ESCAPE = "ESCAPE"
+KEY_SPACE = "SPACE"

@@ -1,0 +1,133 @@
+"""Helpers for the program's text pages (components, dictionary) shared by
+their cases: TextPage drives one page of the running program; its hypertext
+window is read through the text pages' probe request (the laid-out text and
+the hyperword boxes)."""
+import os
+import subprocess
+
+import fwe2e
+from fwids import (CB_GETCURSEL, HW_FIELD_BOTTOM, HW_FIELD_CHAR, HW_FIELD_COUNT,
+                   HW_FIELD_LEFT, HW_FIELD_RIGHT, HW_FIELD_TOP, HW_FIELD_TYPE, KEY_ESCAPE,
+                   KEY_RETURN, KEY_SPACE, LB_GETITEMHEIGHT, LB_GETTOPINDEX, LB_SETTOPINDEX, MAIN,
+                   MENU_CLASS, MENU_SHOW_ABSTRACT, PM_HYPERWORDFIELD, PM_SETMODE, PROGRAM_KEY,
+                   WM_COMMAND)
+
+wait_until = fwe2e.wait_until
+
+
+def table_keys(path):
+    """The key texts of a table as fwdata reads them, each once, in file order."""
+    out = subprocess.run([os.environ["FWDATA"], "dump", path], capture_output=True, text=True,
+                         timeout=60, check=True).stdout
+    keys = []
+    for line in out.splitlines()[1:]:  # the first line names the columns
+        key = line.split("\t")[0]
+        if key and key not in keys:
+            keys.append(key)
+    return keys
+
+
+class TextPage:
+    """One text page of the running program: its tab id, list and hypertext window."""
+
+    name = None
+
+    def __init__(self, session, tab_id):
+        self.s = session
+        self.tab_id = tab_id
+
+    def activate(self):
+        self.s.driver("send", MAIN, PM_SETMODE, self.tab_id, -1)
+        self.combo = wait_until(lambda: self._visible("ComboBox"))
+        self.hyperwin = self._visible("HyperWin")
+        if not self.combo or not self.hyperwin:
+            raise fwe2e.E2EError("the page's list or hypertext window is not shown")
+        self.list_box = self.s.find(self.combo + "/ComboLBox")
+        self.edit = self.s.find(self.combo + "/Edit")
+        return self
+
+    def _visible(self, cls):
+        rows = [r for r in self.s.list_children(MAIN) if r["class"] == cls and r["visible"]]
+        return rows[0]["handle"] if len(rows) == 1 else None
+
+    def send(self, path, message, wparam=0, lparam=0):
+        return int(self.s.driver("send", path, message, wparam, lparam).strip())
+
+    def probe(self, index, field):
+        return self.send(MAIN, PM_HYPERWORDFIELD, index, field)
+
+    def items(self):
+        return self.s.driver("list-items", self.combo).splitlines()
+
+    def selection(self):
+        return self.send(self.combo, CB_GETCURSEL)
+
+    def text(self, limit=60):
+        """The start of the shown text as laid out (title upper-cased): at most limit
+        characters, read in one driver command."""
+        out = self.s.driver("send-each", MAIN, PM_HYPERWORDFIELD, 0, limit - 1, HW_FIELD_CHAR)
+        chars = []
+        for line in out.splitlines():
+            c = int(line)
+            if c <= 0:
+                break
+            chars.append(chr(c))
+        return "".join(chars)
+
+    def title(self):
+        return self.text().split("\n", 1)[0].rstrip()
+
+    def wait_title(self, title, timeout=10.0):
+        return wait_until(lambda: self.title() == title, timeout) and self.title()
+
+    def hyperwords(self):
+        """(type, left, top, right, bottom) of each hyperword laid out, client coordinates.
+        The count is -1 until the window has painted the text it was given."""
+        count = wait_until(lambda: max(self.probe(0, HW_FIELD_COUNT) + 1, 0), 10.0) - 1
+        return [(chr(self.probe(i, HW_FIELD_TYPE)),) +
+                tuple(self.probe(i, f) for f in (HW_FIELD_LEFT, HW_FIELD_TOP, HW_FIELD_RIGHT,
+                                                 HW_FIELD_BOTTOM))
+                for i in range(max(count, 0))]
+
+    def click_item(self, index):
+        """Clicks the list item as the user would: scrolled into view, then clicked."""
+        self.send(self.list_box, LB_SETTOPINDEX, index)
+        top = self.send(self.list_box, LB_GETTOPINDEX)
+        height = self.send(self.list_box, LB_GETITEMHEIGHT)
+        self.s.click(self.list_box, 10, (index - top) * height + height // 2)
+
+    def type_and_enter(self, text):
+        """Types into an emptied edit field, then presses Enter. The field takes Enter
+        as a key, while the typed keys' characters come through the program's message
+        loop after them: Enter waits (a bounded time) until the characters are in."""
+        self.s.driver("set-text", self.edit, "")
+        for ch in text:
+            self.s.send_key(self.edit, KEY_SPACE if ch == " " else ch)
+        wait_until(lambda: self.s.get_text(self.edit).lower() == text.lower(), 10.0, 0.05)
+        self.s.send_key(self.edit, KEY_RETURN)
+
+    def click_word(self, word):
+        _, left, top, right, bottom = word
+        self.s.click(self.hyperwin, (left + right) // 2, (top + bottom) // 2)
+
+    def show_abstract_from_menu(self, word):
+        """The hypertext window's "Show ... Abstract" command on a hyperword: a right click
+        opens the window's menu on the word; the menu is closed and the command given as
+        the menu gives it (WM_COMMAND 20001 to the window)."""
+        _, left, top, right, bottom = word
+        self.s.click(self.hyperwin, (left + right) // 2, (top + bottom) // 2, "right")
+        menu = wait_until(lambda: self.s.find(MENU_CLASS), 10.0)
+        if not menu:
+            raise fwe2e.E2EError("the hypertext window's menu did not open")
+        self.s.send_key(menu, KEY_ESCAPE)
+        self.s.driver("wait-gone", menu, 5000)
+        self.s.driver("post", self.hyperwin, WM_COMMAND, MENU_SHOW_ABSTRACT, 0)
+
+    def word_screen_point(self, word):
+        _, left, top, right, bottom = word
+        (x0, y0, _, _), _, _ = self.s.window_rect(self.hyperwin)
+        return x0 + (left + right) // 2, y0 + (top + bottom) // 2
+
+    def saved_content(self):
+        return (self.s.reg_query(PROGRAM_KEY) or {}).get(self.name + "\\Content")
+
