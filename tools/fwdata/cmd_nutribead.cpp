@@ -77,7 +77,7 @@ int RunNutribead(int argc, char** argv) {
       const char* quantity = argv[++i];
       const std::string oldLine = std::string("0\t") + argv[++i];
       char made[kChosenLineSize];
-      if (MakeEditedLine(quantity, oldLine.c_str(), made, sizeof made) < 0 || !chosen.Append(made, nullptr)) {
+      if (MakeEditedLine(quantity, oldLine.c_str(), made, sizeof made) != 1 || !chosen.Append(made, nullptr)) {
         std::fprintf(stderr, "fwdata: the chosen list has no room for '%s' (at most %d lines of %d characters)\n",
                      argv[i], kMaxChosenProducts, static_cast<int>(kChosenLineSize - 1));
         return 2;
