@@ -94,3 +94,10 @@ int RestoreSavedProducts(ChosenProducts* chosen) {
   if (!key.IsOpen() || !ReadTextValue(key, kNutribeadProductsValue, text, sizeof text)) return 0;
   return SplitSavedProducts(text, chosen);
 }
+
+int RecalculateNutribead(NutribeadTables& tables, const ChosenProducts& chosen,
+                         const Population& population, NutrientTotals* totals,
+                         ListControl* results) {
+  SaveChosenProducts(chosen);
+  return CalculateNutrients(tables, chosen.Lines(), chosen.Count(), population, totals, results);
+}

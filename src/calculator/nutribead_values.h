@@ -9,6 +9,7 @@
 #include "calculator/nutrient_calculation.h"
 
 class ChosenProducts;
+class ListControl;
 
 inline constexpr const char* kNutribeadPageName = "Nutribead";
 inline constexpr const char* kNutribeadContentValue = "Nutribead\\Content";
@@ -57,3 +58,10 @@ int SplitSavedProducts(const char* text, ChosenProducts* chosen);
 // 4000 bytes) to the chosen list. Returns the lines appended; 0 with the
 // option off or without a saved value.
 int RestoreSavedProducts(ChosenProducts* chosen);
+
+// The calculation as the page runs it after every change: the chosen lines
+// are saved (SaveChosenProducts), then CalculateNutrients fills the totals
+// and the results list. Returns the number of result lines.
+int RecalculateNutribead(NutribeadTables& tables, const ChosenProducts& chosen,
+                         const Population& population, NutrientTotals* totals,
+                         ListControl* results);

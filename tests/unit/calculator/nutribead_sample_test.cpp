@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "base/memory_store.h"
 #include "base/process_state.h"
 #include "base/reporter.h"
+#include "base/settings_store.h"
 #include "calculator/chosen_products.h"
+#include "calculator/nutribead_values.h"
 #include "calculator/nutrient_calculation.h"
 #include "tables/datafile.h"
 #include "tables/list_control.h"
@@ -201,6 +204,39 @@ TEST_F(NutribeadSampleTest, AnRdaHeaderThatBeginsTwoNutrientNamesMatchesOnlyTheF
   CalculateNutrients(tables, lines, 1, Choices(1, 8), totals_.get(), nullptr);
   EXPECT_EQ(totals_->Find("Vitamin B6")->rda, 9.0f);
   EXPECT_EQ(totals_->Find("Vitamin B12")->rda, 0.0f);
+}
+
+TEST_F(NutribeadSampleTest, TheChosenLinesAreSavedBeforeEveryCalculation) {
+  MemoryStore store;
+  struct StoreScope {
+    explicit StoreScope(MemoryStore* s) { SetProgramStore(s); }
+    ~StoreScope() { SetProgramStore(nullptr); }
+  } scope(&store);
+  NutribeadTables tables{products_, nutrients_, rda_};
+  ChosenProducts chosen;
+  ListInfo* info = nullptr;
+  const float take = ProductTake(products_, "daily multiple", &info);
+  EXPECT_EQ(take, 1.0f);
+  chosen.Add("Daily Multiple", take, info);
+  chosen.Add("Buffered Vitamin C 500", ProductTake(products_, "Buffered Vitamin C 500"), nullptr);
+  MemoryListControl results(0, 1);
+  const Population man = Choices(1, 8);
+  const int lines = RecalculateNutribead(tables, chosen, man, totals_.get(), &results);
+  std::string saved;
+  ASSERT_TRUE(store.Get(StoreRoot::User, kProgramKey, "Nutribead\\Products", &saved));
+  EXPECT_EQ(saved, "1\tBuffered Vitamin C 500|1\tDaily Multiple");
+  EXPECT_EQ(lines, results.Count());
+  std::vector<std::string> shown;
+  for (const auto& item : results.Items()) shown.push_back(item.text);
+  EXPECT_EQ(shown, Calculate({"1\tBuffered Vitamin C 500", "1\tDaily Multiple"}, man));
+
+  // Removing the last product empties the results; the saved list stays.
+  chosen.Remove(0);
+  chosen.Remove(0);
+  EXPECT_EQ(RecalculateNutribead(tables, chosen, man, totals_.get(), &results), 0);
+  EXPECT_EQ(results.Count(), 0);
+  ASSERT_TRUE(store.Get(StoreRoot::User, kProgramKey, "Nutribead\\Products", &saved));
+  EXPECT_EQ(saved, "1\tBuffered Vitamin C 500|1\tDaily Multiple");
 }
 
 // ---- The hand check against the Recommended Dietary Allowances of 1989
