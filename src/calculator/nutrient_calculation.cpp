@@ -1,0 +1,206 @@
+#include "calculator/nutrient_calculation.h"
+
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/path_util.h"
+#include "tables/catalogue.h"
+#include "tables/list_control.h"
+
+int RdaRow(const Population& population) {
+  const int age = population.ageGroup;
+  if (age < 0 || age >= kAgeGroups) return -1;
+  if (!population.male && age >= kFirstAdultAgeGroup) return age + kFemaleRowOffset;
+  return age;
+}
+
+int ModifierRow(const Population& population) {
+  if (population.male) return -1;
+  if (population.ageGroup < kFirstAdultAgeGroup || population.ageGroup >= kAgeGroups) return -1;
+  if (population.lactating) return kLactationRow;
+  if (population.pregnant) return kPregnancyRow;
+  return -1;
+}
+
+void NutrientTotals::Clear() {
+  count_ = 0;
+  dropped_ = 0;
+}
+
+const NutrientTotal* NutrientTotals::At(int index) const {
+  if (index < 0 || index >= count_) return nullptr;
+  return &items_[index];
+}
+
+NutrientTotal* NutrientTotals::At(int index) {
+  if (index < 0 || index >= count_) return nullptr;
+  return &items_[index];
+}
+
+NutrientTotal* NutrientTotals::Find(const char* name) {
+  if (!name) return nullptr;
+  // Names are kept cut to 79 characters, so the name looked for is cut the
+  // same way before it is compared.
+  char kept[kNutrientNameSize];
+  CopyText(kept, sizeof kept, name);
+  for (int i = 0; i < count_; ++i)
+    if (std::strcmp(items_[i].name, kept) == 0) return &items_[i];
+  return nullptr;
+}
+
+int NutrientTotals::Add(const char* name, float amount) {
+  if (!name) name = "";
+  if (NutrientTotal* total = Find(name)) {
+    total->amount += amount;
+    return 1;
+  }
+  if (count_ >= kMaxNutrientTotals) {
+    ++dropped_;
+    return 0;
+  }
+  NutrientTotal& total = items_[count_++];
+  CopyText(total.name, sizeof total.name, name);
+  total.amount = amount;
+  total.rda = 0.0f;
+  return 1;
+}
+
+NutribeadTables ProgramNutribeadTables() {
+  return NutribeadTables{ProductTable(), NutrientTable(), RdaTable()};
+}
+
+float ChosenLineQuantity(const char* line) {
+  if (!line) return 0.0f;
+  const double q = std::atof(line);
+  // A double outside the range of float has no float value: it becomes
+  // infinite, as the conversion of the processor makes it.
+  if (q > FLT_MAX) return HUGE_VALF;
+  if (q < -FLT_MAX) return -HUGE_VALF;
+  return static_cast<float>(q);
+}
+
+const char* ChosenLineName(const char* line) {
+  if (!line) return nullptr;
+  const char* tab = std::strchr(line, '\t');
+  return tab ? tab + 1 : nullptr;
+}
+
+int AddChosenLine(NutribeadTables& tables, const char* line, NutrientTotals* totals) {
+  const char* name = ChosenLineName(line);
+  if (!name || !totals) return 0;
+  const float q = ChosenLineQuantity(line);
+  const int productRow = tables.products.FindRow(name, 0);
+  if (productRow < 0 || productRow >= tables.products.RowCount()) return 0;
+  const std::uint16_t id = tables.products.GetValue(productRow, "LPXID");
+  // The row that matched is used as it is: looking its key text up again
+  // would find an earlier row of the same name with another id.
+  int nutrientRow = -1;
+  if (!tables.nutrients.FirstWhere("LPXID", static_cast<float>(id), &nutrientRow)) return 0;
+  const int values = tables.nutrients.ColumnCount() - 1;
+  for (int c = 1; c < values; ++c) {
+    const float a = tables.nutrients.GetValue(nutrientRow, c) * q;
+    if (a > 0.0f) totals->Add(tables.nutrients.ColumnName(c), a);
+  }
+  return 1;
+}
+
+namespace {
+
+// Whether text begins with prefix, without regard to case (ASCII).
+int BeginsNoCase(const char* text, const char* prefix) {
+  for (; *prefix; ++text, ++prefix)
+    if (std::tolower(static_cast<unsigned char>(*text)) !=
+        std::tolower(static_cast<unsigned char>(*prefix)))
+      return 0;  // the end of text differs from any character of prefix
+  return 1;
+}
+
+}  // namespace
+
+void MatchAllowances(RealDataFile& rda, const Population& population, NutrientTotals* totals) {
+  if (!totals) return;
+  const int rows = rda.RowCount();
+  const int row = RdaRow(population);
+  const int modifier = ModifierRow(population);
+  const int haveRow = row >= 0 && row < rows;
+  const int haveModifier = modifier >= 0 && modifier < rows;
+  const int values = rda.ColumnCount() - 1;
+  for (int j = 0; j < values; ++j) {
+    const char* header = rda.ColumnName(j);
+    if (!header) continue;
+    for (int i = 0; i < totals->Count(); ++i) {
+      NutrientTotal* total = totals->At(i);
+      if (!BeginsNoCase(total->name, header)) continue;
+      float allowance = haveRow ? rda.GetValue(row, j) : 0.0f;
+      if (haveModifier) allowance += rda.GetValue(modifier, j);
+      total->rda = allowance;
+      break;
+    }
+  }
+}
+
+void PadNumber(const char* text, int width, char* out, std::size_t size) {
+  if (!out || size == 0) return;
+  out[0] = 0;
+  if (!text) return;
+  while (text[0] == '0' && text[1] != '.' && text[1] != 0) ++text;
+  const int length = static_cast<int>(std::strlen(text));
+  std::size_t used = 0;
+  for (int i = length; i < width && used + 2 < size; ++i) {
+    out[used++] = ' ';
+    out[used++] = ' ';
+  }
+  out[used] = 0;
+  AppendText(out, size, text);
+}
+
+int FormatResultLine(const NutrientTotal& total, char* out, std::size_t size) {
+  if (!out || size == 0) return 0;
+  out[0] = 0;
+  if (total.amount == 0.0f) return 0;
+  // The largest float has 39 digits before the point and the percentage of
+  // it over the smallest allowance 88; these hold either.
+  char number[128];
+  char amount[kResultLineSize];
+  std::snprintf(number, sizeof number, "%.3f", static_cast<double>(total.amount));
+  PadNumber(number, kAmountWidth, amount, sizeof amount);
+  if (total.rda == 0.0f) {
+    std::snprintf(out, size, "%s\t%s", total.name, amount);
+    return 1;
+  }
+  char allowance[kResultLineSize];
+  char percent[kResultLineSize];
+  std::snprintf(number, sizeof number, "%.3f", static_cast<double>(total.rda));
+  PadNumber(number, kRdaWidth, allowance, sizeof allowance);
+  // Worked out in extended precision, printed from a double (the printf of
+  // the Windows runtime has no long double form).
+  const long double p = static_cast<long double>(total.amount) / total.rda * 100.0L;
+  std::snprintf(number, sizeof number, "%.2f", static_cast<double>(p));
+  PadNumber(number, kPercentWidth, percent, sizeof percent);
+  std::snprintf(out, size, "%s\t%s\t%s\t%s%%", total.name, amount, allowance, percent);
+  return 1;
+}
+
+int AddResultLines(const NutrientTotals& totals, ListControl* results) {
+  if (!results) return 0;
+  int added = 0;
+  char line[kResultLineSize];
+  for (int i = 0; i < totals.Count(); ++i)
+    if (FormatResultLine(*totals.At(i), line, sizeof line) && results->AddString(line) >= 0) ++added;
+  return added;
+}
+
+int CalculateNutrients(NutribeadTables& tables, const char* const* lines, int lineCount,
+                       const Population& population, NutrientTotals* totals,
+                       ListControl* results) {
+  if (!totals) return 0;
+  if (results) results->Reset();
+  totals->Clear();
+  for (int i = 0; lines && i < lineCount; ++i) AddChosenLine(tables, lines[i], totals);
+  MatchAllowances(tables.rda, population, totals);
+  return AddResultLines(*totals, results);
+}

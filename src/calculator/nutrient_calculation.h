@@ -1,0 +1,144 @@
+// The Nutribead calculation: the daily amount of every nutrient over the
+// chosen product lines, each against the allowance of one population row of
+// the RDA table, and the result lines the calculator's results list shows.
+//
+// The calculator page runs it after every change: it saves the chosen lines
+// first (SaveChosenProducts, nutribead_values.h), then calls
+// CalculateNutrients with its results list.
+#pragma once
+
+#include <cstddef>
+
+#include "tables/datafile.h"
+
+class ListControl;
+
+// Rows of the RDA table: 0 to 9 the age groups (males from group 5 on),
+// 10 to 14 the females of groups 5 to 9, then what pregnancy and lactation
+// add to a woman's allowance.
+inline constexpr int kAgeGroups = 10;
+inline constexpr int kFirstAdultAgeGroup = 5;  // groups from here on differ by sex
+inline constexpr int kFemaleRowOffset = 5;
+inline constexpr int kPregnancyRow = 15;
+inline constexpr int kLactationRow = 16;
+inline constexpr int kRdaRows = 17;
+
+// The population choices of the calculator page. Pregnant and lactating
+// exclude each other; should both be set, lactating counts, as the modifier
+// list then shows "Lactating".
+struct Population {
+  int male = 1;
+  int pregnant = 0;
+  int lactating = 0;
+  int ageGroup = 7;  // "19-24 Years"
+};
+
+// The RDA row of the choices: the age group, plus 5 for a woman from group 5
+// on; -1 for an age group outside 0 ... 9.
+int RdaRow(const Population& population);
+// The modifier row added to the allowances (15 pregnant, 16 lactating), or
+// -1: only women from 11 years on (group 5) get one, whatever the flags say.
+int ModifierRow(const Population& population);
+
+// One nutrient found in the chosen products.
+inline constexpr std::size_t kNutrientNameSize = 80;  // 79 characters and the zero
+struct NutrientTotal {
+  char name[kNutrientNameSize];  // the nutrient table's column header, cut to 79 characters
+  float amount;                  // daily amount over all chosen products
+  float rda;                     // allowance of the population row; 0 when no column matches
+};
+
+// The totals of one calculation, in the order the nutrients were first
+// found. Room for 500 nutrients: the amounts of a further nutrient are
+// dropped (and counted), those of the nutrients already found still add up.
+inline constexpr int kMaxNutrientTotals = 500;
+class NutrientTotals {
+ public:
+  NutrientTotals() = default;
+  NutrientTotals(const NutrientTotals&) = delete;
+  NutrientTotals& operator=(const NutrientTotals&) = delete;
+
+  void Clear();
+  int Count() const { return count_; }
+  // The total at index, or none outside the list.
+  const NutrientTotal* At(int index) const;
+  NutrientTotal* At(int index);
+  // The total of that name (exact, case-sensitive, on the name as kept), or none.
+  NutrientTotal* Find(const char* name);
+  // Adds amount to the total of name, appending a new total (rda 0) when
+  // there is none; 0 when the list is full and the amount was dropped.
+  int Add(const char* name, float amount);
+  // Amounts dropped for want of room since the last Clear.
+  int Dropped() const { return dropped_; }
+
+ private:
+  NutrientTotal items_[kMaxNutrientTotals] = {};
+  int count_ = 0;
+  int dropped_ = 0;
+};
+
+// The three tables the calculation reads.
+struct NutribeadTables {
+  DataFile& products;     // prodid.fwd: "LPXID", "Take"
+  RealDataFile& nutrients;  // vitabdat.fwd: "LPXID", then one column per nutrient
+  RealDataFile& rda;      // rda.fwd: one column per nutrient (or the start of its name)
+};
+// The program-wide tables of the catalogue.
+NutribeadTables ProgramNutribeadTables();
+
+// A chosen product line: "%0.0f\t%s" of quantity and product name when the
+// page makes it; the user may edit the quantity into any text.
+//
+// The quantity: the number at the start of the line, read like atof (so
+// "1.5" is 1.5 and a line starting with letters is 0), held as a float (a
+// number beyond the range of float is infinite).
+float ChosenLineQuantity(const char* line);
+// The product name: everything after the first TAB; none without a TAB.
+const char* ChosenLineName(const char* line);
+
+// Step 4 for one chosen line: finds the product row by exact name, its
+// nutrient row by "LPXID" (compared as floats), and adds every positive
+// amount (value x quantity) to the total named by its column header.
+// Returns 1 when the product's nutrient row was found, 0 when the line adds
+// nothing for want of a TAB, a product row or a nutrient row.
+int AddChosenLine(NutribeadTables& tables, const char* line, NutrientTotals* totals);
+
+// Step 5: for each RDA column in order, the first total (in list order)
+// whose name begins with the header, without regard to case, gets the
+// column's value in the population row plus the modifier row's; a later
+// column matching the same total replaces its allowance. Rows the table
+// does not have give nothing.
+void MatchAllowances(RealDataFile& rda, const Population& population, NutrientTotals* totals);
+
+// A number as the results list shows it: a leading '0' run is removed
+// (keeping one '0' before a '.' or the end), then two spaces per character
+// short of width are put in front. Always terminates out.
+void PadNumber(const char* text, int width, char* out, std::size_t size);
+
+// Widths the numbers are padded to.
+inline constexpr int kAmountWidth = 9;
+inline constexpr int kRdaWidth = 8;
+inline constexpr int kPercentWidth = 9;
+
+// Room for any result line: a 79-character name and three numbers, the
+// percentage of the largest float amount over the smallest allowance
+// included.
+inline constexpr std::size_t kResultLineSize = 320;
+
+// The result line of a total: "%s\t%s\t%s\t%s%%" of name, amount, allowance
+// and percentage (amount / rda x 100, "%.2f"), or "%s\t%s" of name and
+// amount when the allowance is 0. Returns 0, with out empty, for a total of
+// 0, which has no line.
+int FormatResultLine(const NutrientTotal& total, char* out, std::size_t size);
+
+// Appends the result line of every total that has one, in totals order (a
+// sorted list places them by name). Returns the number of lines added.
+int AddResultLines(const NutrientTotals& totals, ListControl* results);
+
+// The whole calculation after the chosen lines are saved: the results list
+// (when given) and the totals are emptied, every chosen line adds its
+// product's nutrients in list order, the allowances are matched and the
+// result lines added. Returns the number of result lines.
+int CalculateNutrients(NutribeadTables& tables, const char* const* lines, int lineCount,
+                       const Population& population, NutrientTotals* totals,
+                       ListControl* results);

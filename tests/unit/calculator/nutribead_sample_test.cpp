@@ -1,0 +1,377 @@
+// The calculation on the sample installation, built from content/ into a
+// temporary folder once for these tests: the allowance rows of the choices,
+// summing and scaling, the worked line, a hand check against the 1989
+// allowances, and fwdata nutribead, which must print what the page's
+// results list holds.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/memory_store.h"
+#include "base/process_state.h"
+#include "base/reporter.h"
+#include "base/settings_store.h"
+#include "calculator/chosen_products.h"
+#include "calculator/nutribead_values.h"
+#include "calculator/nutrient_calculation.h"
+#include "tables/datafile.h"
+#include "tables/list_control.h"
+#include "test_support/run_command.h"
+#include "test_support/temp_folder.h"
+
+namespace {
+
+using test_support::ReadFile;
+using test_support::TempFolder;
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+std::string ContentFolder() { return std::string(FERNWISE_SOURCE_DIR) + "/content"; }
+
+// Splits at sep, dropping the blanks around every piece.
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> out;
+  std::string piece;
+  std::stringstream in(text);
+  while (std::getline(in, piece, sep)) {
+    const auto first = piece.find_first_not_of(' ');
+    const auto last = piece.find_last_not_of(' ');
+    out.push_back(first == std::string::npos ? "" : piece.substr(first, last - first + 1));
+  }
+  return out;
+}
+
+std::string Format(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// A result line's fields with the padding blanks removed.
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  for (const std::string& f : Split(line, '\t')) fields.push_back(f);
+  return fields;
+}
+
+class NutribeadSampleTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    install_ = new TempFolder("fw_nutribead");
+    test_support::FwdataRun run =
+        test_support::RunFwdata("build " + Quote(ContentFolder()) + " " + Quote(install_->host()) + " --no-media");
+    built_ = run.exitCode == 0;
+  }
+  static void TearDownTestSuite() {
+    delete install_;
+    install_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(built_) << "fwdata build of the sample content failed";
+    Process().silent = 0;
+    ASSERT_TRUE(Open(products_, "prodid.fwd"));
+    ASSERT_TRUE(Open(nutrients_, "vitabdat.fwd"));
+    ASSERT_TRUE(Open(rda_, "rda.fwd"));
+  }
+
+  static std::string LineFolder() { return install_->host() + "/data/LARKSPUR/"; }
+
+  template <class Table>
+  static int Open(Table& table, const char* name) {
+    if (!table.SetHostPath((LineFolder() + name).c_str())) return 0;
+    table.SetWritesBinaryCopy(0);
+    table.Load();
+    return table.WasOpened();
+  }
+
+  // The result lines of the chosen lines in the results list's order.
+  std::vector<std::string> Calculate(const std::vector<std::string>& lines, const Population& population) {
+    std::vector<const char*> pointers;
+    for (const std::string& l : lines) pointers.push_back(l.c_str());
+    NutribeadTables tables{products_, nutrients_, rda_};
+    MemoryListControl results(0, 1);
+    CalculateNutrients(tables, pointers.data(), static_cast<int>(pointers.size()), population, totals_.get(),
+                       &results);
+    std::vector<std::string> out;
+    for (const auto& item : results.Items()) out.push_back(item.text);
+    return out;
+  }
+
+  static Population Choices(int male, int age, int pregnant = 0, int lactating = 0) {
+    Population p;
+    p.male = male;
+    p.ageGroup = age;
+    p.pregnant = pregnant;
+    p.lactating = lactating;
+    return p;
+  }
+
+  // The allowance column j of RDA row r, and the column of a header.
+  float Allowance(int r, int j) { return rda_.GetValue(r, j); }
+  int RdaColumns() { return rda_.ColumnCount() - 1; }
+
+  static TempFolder* install_;
+  static bool built_;
+  CapturingReporter reporter_;
+  ScopedReporter scoped_{&reporter_};
+  DataFile products_{"prodid.fwd", kOpenOptional};
+  RealDataFile nutrients_{"vitabdat.fwd", kOpenOptional};
+  RealDataFile rda_{"rda.fwd", kOpenOptional};
+  std::unique_ptr<NutrientTotals> totals_ = std::make_unique<NutrientTotals>();
+};
+
+TempFolder* NutribeadSampleTest::install_ = nullptr;
+bool NutribeadSampleTest::built_ = false;
+
+// Daily Multiple carries every nutrient the allowance grid lists, so every
+// column finds its total (the grid's headers are whole nutrient names).
+TEST_F(NutribeadSampleTest, APregnantWomanAged25To50GetsRow13PlusRow15ForEveryNutrient) {
+  Calculate({"1\tDaily Multiple"}, Choices(0, 8, 1, 0));
+  ASSERT_GT(RdaColumns(), 0);
+  for (int j = 0; j < RdaColumns(); ++j) {
+    const NutrientTotal* total = totals_->Find(rda_.ColumnName(j));
+    ASSERT_NE(total, nullptr) << rda_.ColumnName(j);
+    EXPECT_EQ(total->rda, Allowance(13, j) + Allowance(15, j)) << total->name;
+  }
+  EXPECT_TRUE(reporter_.messages.empty());
+}
+
+TEST_F(NutribeadSampleTest, TheSameChoicesAged7To10UseRow4AndAddNothing) {
+  for (const Population& p : {Choices(0, 4, 1, 0), Choices(0, 4, 0, 1), Choices(1, 4, 1, 0)}) {
+    Calculate({"1\tDaily Multiple"}, p);
+    for (int j = 0; j < RdaColumns(); ++j)
+      EXPECT_EQ(totals_->Find(rda_.ColumnName(j))->rda, Allowance(4, j)) << rda_.ColumnName(j);
+  }
+}
+
+TEST_F(NutribeadSampleTest, MenAndWomenAged51UpUseRows9And14) {
+  Calculate({"1\tDaily Multiple"}, Choices(1, 9));
+  for (int j = 0; j < RdaColumns(); ++j) EXPECT_EQ(totals_->Find(rda_.ColumnName(j))->rda, Allowance(9, j));
+  Calculate({"1\tDaily Multiple"}, Choices(0, 9));
+  for (int j = 0; j < RdaColumns(); ++j) EXPECT_EQ(totals_->Find(rda_.ColumnName(j))->rda, Allowance(14, j));
+}
+
+TEST_F(NutribeadSampleTest, TheWorkedLine) {
+  // Half a Daily Multiple gives 12.5 mcg of its 25 mcg vitamin K; a woman
+  // aged 19-24 is allowed 60.
+  const std::vector<std::string> lines = Calculate({"0.5\tDaily Multiple"}, Choices(0, 7));
+  int found = 0;
+  for (const std::string& line : lines)
+    if (line.rfind("Vitamin K\t", 0) == 0) {
+      EXPECT_EQ(line, "Vitamin K\t      12.500\t    60.000\t        20.83%");
+      ++found;
+    }
+  EXPECT_EQ(found, 1);
+}
+
+TEST_F(NutribeadSampleTest, TwoProductsWithTheSameNutrientGiveOneSummedLine) {
+  const std::vector<std::string> lines =
+      Calculate({"1\tDaily Multiple", "1\tBuffered Vitamin C 500"}, Choices(1, 8));
+  std::vector<std::string> vitaminC;
+  for (const std::string& line : lines)
+    if (line.rfind("Vitamin C\t", 0) == 0) vitaminC.push_back(line);
+  EXPECT_EQ(vitaminC, (std::vector<std::string>{"Vitamin C\t    590.000\t    60.000\t      983.33%"}));
+}
+
+TEST_F(NutribeadSampleTest, AQuantityOf1Point5ScalesEveryAmountBy1Point5) {
+  Calculate({"1\tDaily Multiple"}, Choices(1, 8));
+  std::map<std::string, float> once;
+  for (int i = 0; i < totals_->Count(); ++i) once[totals_->At(i)->name] = totals_->At(i)->amount;
+  Calculate({"1.5\tDaily Multiple"}, Choices(1, 8));
+  ASSERT_EQ(totals_->Count(), static_cast<int>(once.size()));
+  for (int i = 0; i < totals_->Count(); ++i)
+    EXPECT_EQ(totals_->At(i)->amount, once[totals_->At(i)->name] * 1.5f) << totals_->At(i)->name;
+}
+
+TEST_F(NutribeadSampleTest, AnRdaHeaderThatBeginsTwoNutrientNamesMatchesOnlyTheFirst) {
+  // A grid whose one header is the start of "Vitamin B6" and "Vitamin B12";
+  // vitamin B6 comes first in the nutrient columns.
+  std::string grid = "Group,Vitamin B\n";
+  for (int r = 0; r < kRdaRows; ++r) grid += "Row " + std::to_string(r) + "," + std::to_string(r + 1) + "\n";
+  ASSERT_TRUE(test_support::WriteFile(install_->Host("rda_b.fwd"), grid));
+  RealDataFile rda("rda.fwd", kOpenOptional);
+  ASSERT_TRUE(rda.SetHostPath(install_->Host("rda_b.fwd").c_str()));
+  rda.SetWritesBinaryCopy(0);
+  NutribeadTables tables{products_, nutrients_, rda};
+  const char* lines[] = {"1\tDaily Multiple"};
+  CalculateNutrients(tables, lines, 1, Choices(1, 8), totals_.get(), nullptr);
+  EXPECT_EQ(totals_->Find("Vitamin B6")->rda, 9.0f);
+  EXPECT_EQ(totals_->Find("Vitamin B12")->rda, 0.0f);
+}
+
+TEST_F(NutribeadSampleTest, TheChosenLinesAreSavedBeforeEveryCalculation) {
+  MemoryStore store;
+  struct StoreScope {
+    explicit StoreScope(MemoryStore* s) { SetProgramStore(s); }
+    ~StoreScope() { SetProgramStore(nullptr); }
+  } scope(&store);
+  NutribeadTables tables{products_, nutrients_, rda_};
+  ChosenProducts chosen;
+  ListInfo* info = nullptr;
+  const float take = ProductTake(products_, "daily multiple", &info);
+  EXPECT_EQ(take, 1.0f);
+  chosen.Add("Daily Multiple", take, info);
+  chosen.Add("Buffered Vitamin C 500", ProductTake(products_, "Buffered Vitamin C 500"), nullptr);
+  MemoryListControl results(0, 1);
+  const Population man = Choices(1, 8);
+  const int lines = RecalculateNutribead(tables, chosen, man, totals_.get(), &results);
+  std::string saved;
+  ASSERT_TRUE(store.Get(StoreRoot::User, kProgramKey, "Nutribead\\Products", &saved));
+  EXPECT_EQ(saved, "1\tBuffered Vitamin C 500|1\tDaily Multiple");
+  EXPECT_EQ(lines, results.Count());
+  std::vector<std::string> shown;
+  for (const auto& item : results.Items()) shown.push_back(item.text);
+  EXPECT_EQ(shown, Calculate({"1\tBuffered Vitamin C 500", "1\tDaily Multiple"}, man));
+
+  // Removing the last product empties the results; the saved list stays.
+  chosen.Remove(0);
+  chosen.Remove(0);
+  EXPECT_EQ(RecalculateNutribead(tables, chosen, man, totals_.get(), &results), 0);
+  EXPECT_EQ(results.Count(), 0);
+  ASSERT_TRUE(store.Get(StoreRoot::User, kProgramKey, "Nutribead\\Products", &saved));
+  EXPECT_EQ(saved, "1\tBuffered Vitamin C 500|1\tDaily Multiple");
+}
+
+// ---- The hand check against the Recommended Dietary Allowances of 1989
+
+// The published allowances for males aged 25-50 (Food and Nutrition Board,
+// Recommended Dietary Allowances, 10th edition, 1989), in the grid's units.
+const std::map<std::string, double> kPublishedMen25To50 = {
+    {"Vitamin A", 1000}, {"Vitamin D", 5},     {"Vitamin E", 10},    {"Vitamin K", 80},   {"Vitamin C", 60},
+    {"Thiamin", 1.5},    {"Riboflavin", 1.7},  {"Niacin", 19},       {"Vitamin B6", 2.0}, {"Folate", 200},
+    {"Vitamin B12", 2.0}, {"Calcium", 800},    {"Phosphorus", 800},  {"Magnesium", 350},  {"Iron", 10},
+    {"Zinc", 15},        {"Iodine", 150},      {"Selenium", 70},
+};
+
+// The "Males 25-50 Years" row of content/tables/rda.txt by header.
+std::map<std::string, double> GridRowOfMen25To50() {
+  std::map<std::string, double> row;
+  std::vector<std::string> header;
+  std::stringstream in(ReadFile(ContentFolder() + "/tables/rda.txt"));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cells = Split(line, '|');
+    if (header.empty()) {
+      header = cells;
+      continue;
+    }
+    if (cells[0] != "Males 25-50 Years") continue;
+    for (std::size_t i = 1; i < cells.size() && i < header.size(); ++i) row[header[i]] = std::atof(cells[i].c_str());
+  }
+  return row;
+}
+
+// The "Nutrients:" pairs of a product's content file.
+std::map<std::string, double> LabelAmounts(const std::string& file) {
+  std::map<std::string, double> amounts;
+  std::stringstream in(ReadFile(ContentFolder() + "/products/LARKSPUR/" + file));
+  std::string line;
+  while (std::getline(in, line) && line != "---") {
+    if (line.rfind("Nutrients:", 0) != 0) continue;
+    for (const std::string& pair : Split(line.substr(10), ',')) {
+      std::vector<std::string> nv = Split(pair, '=');
+      if (nv.size() == 2) amounts[nv[0]] = std::atof(nv[1].c_str());
+    }
+  }
+  return amounts;
+}
+
+TEST(NutribeadAllowances1989, TheGridRowOfMenAged25To50HoldsThePublishedValues) {
+  const std::map<std::string, double> grid = GridRowOfMen25To50();
+  ASSERT_EQ(grid.size(), kPublishedMen25To50.size());
+  for (const auto& [name, published] : kPublishedMen25To50) {
+    ASSERT_EQ(grid.count(name), 1u) << name;
+    EXPECT_EQ(grid.at(name), published) << name;
+  }
+}
+
+TEST_F(NutribeadSampleTest, DailyMultipleTwiceADayForAMan25To50IsTheLabelTimesTwoAgainstThe1989Values) {
+  const std::map<std::string, double> label = LabelAmounts("daily-multiple.txt");
+  const std::map<std::string, double> grid = GridRowOfMen25To50();
+  ASSERT_GT(label.size(), 20u);
+  const std::vector<std::string> lines = Calculate({"2\tDaily Multiple"}, Choices(1, 8));
+  ASSERT_EQ(lines.size(), label.size());
+  for (const std::string& line : lines) {
+    const std::vector<std::string> f = Fields(line);
+    ASSERT_GE(f.size(), 2u) << line;
+    ASSERT_EQ(label.count(f[0]), 1u) << line;
+    const double amount = label.at(f[0]) * 2;
+    EXPECT_EQ(f[1], Format("%.3f", amount)) << line;
+    if (grid.count(f[0]) == 0) {
+      EXPECT_EQ(f.size(), 2u) << line;  // no allowance: the amount only
+      continue;
+    }
+    const double allowance = grid.at(f[0]);
+    ASSERT_EQ(f.size(), 4u) << line;
+    EXPECT_EQ(f[2], Format("%.3f", allowance)) << line;
+    EXPECT_EQ(f[3], Format("%.2f", amount / allowance * 100) + "%") << line;
+  }
+}
+
+// ---- fwdata nutribead
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+TEST_F(NutribeadSampleTest, FwdataNutribeadPrintsTheResultsListsLines) {
+  const std::string install = Quote(install_->host());
+  test_support::FwdataRun run = test_support::RunFwdata(
+      "nutribead " + install + " --sex male --age '25-50 Years' --take 2 'Daily Multiple'");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, JoinLines(Calculate({"2\tDaily Multiple"}, Choices(1, 8))));
+
+  // Each --take is one chosen line, its quantity read as an edited one: the
+  // '|' is dropped, the rest counts from its leading number.
+  run = test_support::RunFwdata("nutribead " + install +
+                                " --sex female --age '25-50 Years' --pregnant --take '1.5 a day' 'Prenatal Multiple'"
+                                " --take '1|' 'Daily Multiple' --take 1 'Not A Product'");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, JoinLines(Calculate({"1\tDaily Multiple", "1.5 a day\tPrenatal Multiple", "1\tNot A Product"},
+                                         Choices(0, 8, 1, 0))));
+
+  run = test_support::RunFwdata("nutribead " + install +
+                                " --sex female --age '15-18 Years' --lactating --take 1 \"Women's Daily Multiple\"");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, JoinLines(Calculate({"1\tWomen's Daily Multiple"}, Choices(0, 6, 0, 1))));
+  EXPECT_FALSE(run.out.empty());
+}
+
+TEST_F(NutribeadSampleTest, FwdataNutribeadRefusesWhatThePageCannotChoose) {
+  const std::string install = Quote(install_->host());
+  const std::string take = " --take 1 'Daily Multiple'";
+  const std::string usage[] = {
+      " --sex male --age '25-50 Years'",                                  // nothing taken
+      " --sex man --age '25-50 Years'" + take,                            // not a sex of the list
+      " --age '25-50 Years'" + take,                                      // no sex
+      " --sex female" + take,                                             // no age
+      " --sex female --age '25-50'" + take,                               // not an age of the list
+      " --sex female --age '25-50 Years' --pregnant --lactating" + take,  // they exclude each other
+      " --sex female --age '25-50 Years' --line ../x" + take,             // not a product line code
+      " --sex female --age '25-50 Years' --take 1",                       // no product
+  };
+  for (const std::string& args : usage)
+    EXPECT_EQ(test_support::RunFwdata("nutribead " + install + args).exitCode, 2) << args;
+  // A name too long for a chosen line of 49 characters.
+  EXPECT_EQ(test_support::RunFwdata("nutribead " + install + " --sex male --age '25-50 Years' --take 1 '" +
+                                    std::string(48, 'x') + "'")
+                .exitCode,
+            2);
+  // A folder without the tables.
+  EXPECT_EQ(test_support::RunFwdata("nutribead " + Quote(install_->Host("nowhere")) + " --sex male --age '25-50 Years'" +
+                                    take)
+                .exitCode,
+            1);
+}
+
+}  // namespace
