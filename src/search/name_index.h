@@ -31,16 +31,19 @@ inline constexpr int kNameIndexEntrySize = 10;
 
 class NameIndex : public TextFile, public NameSource {
  public:
-  // Reads the source (data folder + sourceName; a missing file gives no
-  // names) and builds the index against herbs, whose file in the data folder
-  // is tableName. The program's indexes use the herb table.
+  // Builds the index from the source (data folder + sourceName; a missing
+  // file gives no names) against herbs, whose file in the data folder is
+  // tableName, with the index file data folder + indexName. The program's
+  // indexes use the herb table. A path too long for 256 bytes is not used.
   NameIndex(const char* sourceName, const char* tableName, const char* indexName,
             std::uint32_t colour, DataFile& herbs = HerbTable());
   ~NameIndex() override;
 
-  // Fills the names, herb names and entries from the index file when it is
-  // current and sound, else by parsing the source, after which the index
-  // file is written (quietly not, where it cannot be).
+  // Reads the source afresh and fills the names, herb names and entries
+  // from the index file when it is current and sound, else by parsing the
+  // source, after which the index file is written (quietly not, where it
+  // cannot be). The constructor builds; building again replaces the texts
+  // and entries that list items point at.
   virtual void Build();
 
   // Adds every non-empty name with its entry as item data; returns the

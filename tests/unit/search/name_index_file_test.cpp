@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,12 @@ std::string FirstImage() {
 
 class NameIndexFileTest : public NameIndexTest {
  protected:
+  void MakeFolderAndUse(const std::string& relative) {
+    std::error_code ec;
+    std::filesystem::create_directories(Host(relative), ec);
+    ASSERT_FALSE(ec) << relative;
+    UseDataFolder(relative);
+  }
   // kFirst parsed and its index file written, then kSecond put in its place
   // with the old time: the index file is current.
   void FirstIndexThenSecondSource() {
@@ -216,6 +224,28 @@ TEST_F(NameIndexFileTest, ARowBeyondTheHerbTableAssertsAndTakesTheLastRow) {
   EXPECT_EQ(entry->rowTag, 3u);
   EXPECT_EQ(entry->id, 3u);
   EXPECT_STREQ(entry->alias, "beet");
+}
+
+TEST_F(NameIndexFileTest, AnIndexPathTooLongToKeepIsNeitherReadNorWritten) {
+  // A data folder of 245 characters leaves room for "genus.fwd" but not for
+  // "genindx.fwd": a cut path would name some other file.
+  const std::string base = "data/larkspur/";
+  const std::size_t folderLength = Program(base).size() + 1;  // with its trailing backslash
+  ASSERT_LT(folderLength, 244u);
+  const std::string deep = base + std::string(245 - folderLength, 'd');
+  MakeFolderAndUse(deep);
+  ASSERT_EQ(std::strlen(TheSettings().dataFolder), 245u);
+  Write(deep + "/genus.fwd", "Aloe ferox>Aloe Ferox\n");
+  auto index = Genus();
+  EXPECT_EQ(Names(*index), (Strings{"Aloe ferox"}));
+  EXPECT_STREQ(index->IndexPath(), "");
+  std::error_code ec;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Host(deep), ec)) {
+    EXPECT_EQ(entry.path().filename(), "genus.fwd");
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
 }
 
 // n names, one line each, for the herbs in turn.
