@@ -2,10 +2,12 @@
 // screen, a print pass on a recording printer) and both export forms. The
 // first bytes choose the window size, scroll position, highlight terms and
 // text colour, so that narrow windows, scrolled paints and highlights are
-// covered as well.
+// covered as well. A scrolled paint must draw every line exactly as a paint
+// from the top of the text draws it.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "hypertext/export_forms.h"
@@ -15,6 +17,19 @@
 #include "base/process_state.h"
 #include "base/reporter.h"
 #include "base/settings.h"
+
+namespace {
+// Every text a paint drew, with its place, font and colour, by its top.
+std::map<int, std::string> TextsByTop(const RecordingSurface& s) {
+  std::map<int, std::string> out;
+  for (const RecordedCall& c : s.Calls(RecordedCall::kText)) {
+    std::string& line = out[c.y];
+    line += std::to_string(c.x) + ":" + std::to_string(c.fontWeight) + std::to_string(c.fontItalic) +
+            ":" + std::to_string(c.colour) + ":" + std::to_string(c.opaque) + "[" + c.text + "]";
+  }
+  return out;
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static CapturingReporter reporter;
@@ -60,7 +75,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size & 2) LayoutText(printer, doc, 0, beside);
     RecordingSurface window(screen);
     LayoutText(window, doc, 1);
+    window.Clear();
     LayoutText(window, doc, 0);
+
+    // The same lines painted from the top, in a window tall enough to reach them.
+    RecordingConfig tall = screen;
+    tall.scrollPos = 0;
+    int lineHeight = doc.lineHeight > 0 ? doc.lineHeight : 1;
+    tall.client.bottom = screen.client.bottom + (window.config.scrollPos + 4) * lineHeight;
+    RecordingSurface fromTop(tall);
+    LayoutText(fromTop, doc, 0);
+    std::map<int, std::string> scrolled = TextsByTop(window);
+    std::map<int, std::string> whole = TextsByTop(fromTop);
+    for (const auto& [top, drawn] : scrolled)
+      if (whole[top] != drawn) __builtin_trap();
     printer.config.scrollPos = window.config.scrollPos;
     LayoutText(printer, doc, 0, beside);
     for (int i = 0; i < doc.hyperWordCount; ++i)

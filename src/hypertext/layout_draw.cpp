@@ -23,12 +23,18 @@ int TermLength(const char* term) {
 
 int FindHighlight(const HyperDocument& document, const char* text, int length, int from,
                   int* termLength) {
+  return FindHighlightStarting(document, text, length, from, length, termLength);
+}
+
+int FindHighlightStarting(const HyperDocument& document, const char* text, int length, int from,
+                          int before, int* termLength) {
   int count = document.highlightCount;
   if (count > kMaxHighlights) count = kMaxHighlights;
   if (count <= 0) return -1;
+  if (before > length) before = length;
   int lengths[kMaxHighlights];
   for (int t = 0; t < count; ++t) lengths[t] = TermLength(document.highlights[t]);
-  for (int p = from; p < length; ++p) {
+  for (int p = from; p < before; ++p) {
     for (int t = 0; t < count; ++t) {
       int n = lengths[t];
       if (n == 0 || n > length - p) continue;
@@ -66,28 +72,50 @@ int DrawSegment(LayoutState& state, int x, int y, const char* text, int length, 
   return width;
 }
 
+namespace {
+// One piece of a run: drawn, or with draw clear only measured in the font in
+// use (widths add up piece by piece, so a run measures what it draws).
+int Piece(LayoutState& state, int x, int y, const char* text, int length, int draw, int underline) {
+  if (draw) return DrawSegment(state, x, y, text, length, underline);
+  if (length <= 0) return 0;
+  return state.surface->MeasureText(state.font, text, length).cx;
+}
+}  // namespace
+
+int RunPrefixColon(const char* text, int length) {
+  for (int i = 0; i + 1 < length && i < kLayoutColonLimit; ++i)
+    if (text[i] == ':' && text[i + 1] == ' ') return i;
+  return -1;
+}
+
 int DrawRun(LayoutState& state, int x, int y, const char* text, int length, SurfaceFont body,
             int draw, int underline) {
   if (length <= 0) return 0;
-  int colon = -1;
-  for (int i = 0; i + 1 < length && i < kLayoutColonLimit; ++i) {
-    if (text[i] == ':' && text[i + 1] == ' ') {
-      colon = i;
-      break;
-    }
-  }
-  if (!draw) return state.surface->MeasureText(state.font, text, length).cx;
+  return DrawRunWithPrefix(state, x, y, text, length, RunPrefixColon(text, length), body, draw,
+                           underline);
+}
 
+int DrawRunWithPrefix(LayoutState& state, int x, int y, const char* text, int length, int colon,
+                      SurfaceFont body, int draw, int underline) {
+  if (length <= 0) return 0;
+  // Measuring takes the same steps as drawing, so that the font and colour
+  // in use afterwards, and the width, are the same either way. Past the
+  // prefix nothing changes the font, and a highlight only the background, so
+  // a measure takes the rest of the run as one piece and looks for
+  // highlights only where one could cover the colon.
   int total = 0;
   int cur = 0;
   int prefixPending = colon >= 0;
   for (;;) {
+    if (!draw && !prefixPending)
+      return total + Piece(state, x + total, y, text + cur, length - cur, 0, underline);
     int termLength = 0;
-    int occurrence = FindHighlight(*state.document, text, length, cur, &termLength);
+    int occurrence = FindHighlightStarting(*state.document, text, length, cur,
+                                           draw ? length : colon + 1, &termLength);
     if (prefixPending && (occurrence < 0 || colon < occurrence)) {
       // A highlight that covered the colon has drawn it already.
       if (colon >= cur) {
-        total += DrawSegment(state, x + total, y, text + cur, colon + 1 - cur, underline);
+        total += Piece(state, x + total, y, text + cur, colon + 1 - cur, draw, underline);
         cur = colon + 1;
       }
       prefixPending = 0;
@@ -96,12 +124,12 @@ int DrawRun(LayoutState& state, int x, int y, const char* text, int length, Surf
       continue;
     }
     if (occurrence < 0) {
-      total += DrawSegment(state, x + total, y, text + cur, length - cur, underline);
+      total += Piece(state, x + total, y, text + cur, length - cur, draw, underline);
       return total;
     }
-    total += DrawSegment(state, x + total, y, text + cur, occurrence - cur, underline);
+    total += Piece(state, x + total, y, text + cur, occurrence - cur, draw, underline);
     state.opaque = 1;
-    total += DrawSegment(state, x + total, y, text + occurrence, termLength, underline);
+    total += Piece(state, x + total, y, text + occurrence, termLength, draw, underline);
     state.opaque = 0;
     cur = occurrence + termLength;
   }

@@ -24,6 +24,18 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 enum class PassKind { kBuild, kPaint, kPrint };
 
+// The pen of an underline as kept in a line's flags: 0 the black pen of the
+// underline code, 1 to 5 the pen of a hyperword type.
+constexpr char kPenTypes[] = {0, 'A', 'H', 'I', 'R', 'V'};
+constexpr int kPenTypeCount = static_cast<int>(sizeof kPenTypes);
+
+int PenIndex(char type) {
+  char upper = (type >= 'a' && type <= 'z') ? static_cast<char>(type - 'a' + 'A') : type;
+  for (int i = 1; i < kPenTypeCount; ++i)
+    if (kPenTypes[i] == upper) return i;
+  return 0;
+}
+
 class LayoutPass {
  public:
   LayoutPass(Surface& surface, HyperDocument& document, PassKind kind, const SurfaceRect* picture)
@@ -44,9 +56,19 @@ class LayoutPass {
   // picks the next line's font and colour and starts it at next. Returns 0
   // when the line cap ends the pass.
   int EndLine(int runEnd, int next, int newline);
+  // Draws (measures, in the build pass) the run up to runEnd that ends the
+  // line, and rules the title under it.
+  void FinishLine(int runEnd);
   void FlushRun(int runEnd);
+  // The width the run from runStart_ to runEnd would be drawn with, leaving
+  // the font and colour in use alone.
+  int RunWidth(int runEnd);
+  int ShowsInk(int from, int to) const;
   void RecordLine();
   void StopHere();
+  // Selects the underline pen: 0 the code's black pen, else a hyperword
+  // type's pen (black on a printer).
+  void UsePen(char type);
 
   int Wrap() const;
   SurfaceFont Body() const { return italic_ ? SurfaceFont::kItalic : SurfaceFont::kNormal; }
@@ -67,6 +89,14 @@ class LayoutPass {
   int originY_ = 0;
   int bottomLimit_ = 0;
   int startedJob_ = 0;
+  int screen_ = 0;
+  char penType_ = 0;  // the pen in use, as UsePen takes it
+
+  // The prefix colon of the run that starts at colonRun_, as found for its
+  // first colonScanned_ characters (RunWidth).
+  int colonRun_ = -1;
+  int colonScanned_ = 0;
+  int colon_ = -1;
 
   int italic_ = 0;
   int underline_ = 0;
@@ -106,6 +136,7 @@ int LayoutPass::Run() {
 int LayoutPass::SetUp() {
   const Settings& settings = TheSettings();
   int screen = kind_ != PassKind::kPrint;
+  screen_ = screen;
 
   if (screen) {
     SurfaceRect client = s_.ClientRect();
@@ -158,7 +189,7 @@ int LayoutPass::SetUp() {
 
   st_.normalColour = (screen && settings.textColour == 6) ? kColourWhite : kColourBlack;
   st_.textColour = st_.normalColour;
-  st_.pen = screen ? kColourTypeA : kColourBlack;
+  UsePen('A');
 
   int p = Clamp(s_.ScrollPosition(), 0, 32767);
   if (kind_ == PassKind::kPaint) {
@@ -186,16 +217,25 @@ void LayoutPass::ChooseStart() {
   if (line_ < 0) line_ = 0;
   pos_ = 0;
   italic_ = underline_ = 0;
-  if (line_ > 0) {
-    pos_ = doc_.lineStarts[line_];
-    italic_ = (doc_.lineFlags[line_] & kLineItalic) != 0;
-    underline_ = (doc_.lineFlags[line_] & kLineUnderline) != 0;
-    if (pos_ > length_) {  // recorded for another text
-      line_ = pos_ = italic_ = underline_ = 0;
-    }
+  if (line_ == 0 || doc_.lineStarts[line_] > length_) {  // the top, or a table of another text
+    line_ = 0;
+    return;
   }
-  // Underlining carried in from above the start uses the pen of its code.
-  if (underline_) st_.pen = kColourBlack;
+  // The line starts in the style the build pass had there, so that it wraps
+  // where that pass wrapped it and the lines below follow the line table.
+  std::uint8_t flags = doc_.lineFlags[line_];
+  pos_ = doc_.lineStarts[line_];
+  italic_ = (flags & kLineItalic) != 0;
+  underline_ = (flags & kLineUnderline) != 0;
+  st_.font = (flags & kLineBold) ? SurfaceFont::kBold : Body();
+  st_.textColour = (flags & kLineWarning) ? kColourWarning : st_.normalColour;
+  int pen = (flags & kLinePenMask) >> kLinePenShift;
+  UsePen(pen < kPenTypeCount ? kPenTypes[pen] : 0);
+}
+
+void LayoutPass::UsePen(char type) {
+  penType_ = type;
+  st_.pen = (screen_ && type) ? HyperWordColour(type) : kColourBlack;
 }
 
 int LayoutPass::Wrap() const {
@@ -210,8 +250,12 @@ int LayoutPass::Wrap() const {
 void LayoutPass::RecordLine() {
   if (kind_ != PassKind::kBuild || line_ > kLayoutLastStartLine) return;
   doc_.lineStarts[line_] = static_cast<std::uint16_t>(pos_);
-  doc_.lineFlags[line_] =
-      static_cast<std::uint8_t>((italic_ ? kLineItalic : 0) | (underline_ ? kLineUnderline : 0));
+  int flags = (italic_ ? kLineItalic : 0) | (underline_ ? kLineUnderline : 0);
+  if (st_.font == SurfaceFont::kBold) flags |= kLineBold;
+  if (st_.textColour == kColourWarning) flags |= kLineWarning;
+  // The pen shows only in an underline, so it is kept only with one.
+  if (underline_) flags |= PenIndex(penType_) << kLinePenShift;
+  doc_.lineFlags[line_] = static_cast<std::uint8_t>(flags);
   doc_.lineCount = line_ + 1;
 }
 
@@ -219,6 +263,48 @@ void LayoutPass::FlushRun(int runEnd) {
   int length = runEnd - runStart_;
   if (length <= 0) return;
   x_ += DrawRun(st_, x_, LineTop(), text_ + runStart_, length, Body(), Draws(), underline_);
+}
+
+int LayoutPass::RunWidth(int runEnd) {
+  int length = runEnd - runStart_;
+  if (length <= 0) return 0;
+  // The run grows a word at a time; its prefix colon, once found or once
+  // the run reaches past the colon limit, stays what it is.
+  if (colonRun_ != runStart_) {
+    colonRun_ = runStart_;
+    colonScanned_ = 0;
+    colon_ = -1;
+  }
+  if (colon_ < 0 && colonScanned_ <= kLayoutColonLimit) {
+    colon_ = RunPrefixColon(text_ + runStart_, length);
+    colonScanned_ = length;
+  }
+  LayoutState probe = st_;
+  return DrawRunWithPrefix(probe, x_, LineTop(), text_ + runStart_, length, colon_, Body(), 0,
+                           underline_);
+}
+
+int LayoutPass::ShowsInk(int from, int to) const {
+  for (int i = from; i < to; ++i) {
+    if (text_[i] == '\\') {
+      ++i;  // the code character is not shown either
+      continue;
+    }
+    if (text_[i] != ' ' && static_cast<unsigned char>(text_[i]) >= 0x20) return 1;
+  }
+  return 0;
+}
+
+void LayoutPass::FinishLine(int runEnd) {
+  // The build pass measures the run, so that its font and colour change as
+  // they do when drawing.
+  int width = 0;
+  if (runEnd > runStart_)
+    width = DrawRun(st_, x_, LineTop(), text_ + runStart_, runEnd - runStart_, Body(), Draws(), underline_);
+  // The title's rule goes under text that shows; a title of blanks (as in
+  // the one-blank text of an empty view) has none.
+  if (line_ == 0 && Draws() && ShowsInk(lineStart_, runEnd))
+    s_.DrawLine(area_.left, st_.lineHeight, area_.left + width, st_.lineHeight, st_.normalColour);
 }
 
 void LayoutPass::StopHere() { lines_ = line_ + (pos_ > lineStart_ ? 1 : 0); }
@@ -234,13 +320,7 @@ void LayoutPass::LineLoop() {
   for (;;) {
     unsigned char c = static_cast<unsigned char>(text_[pos_]);
     if (c == 0) {  // end of text
-      if (pos_ > lineStart_) {
-        int width = 0;
-        if (Draws() && pos_ > runStart_)
-          width = DrawRun(st_, x_, LineTop(), text_ + runStart_, pos_ - runStart_, Body(), 1, underline_);
-        if (line_ == 0 && Draws())
-          s_.DrawLine(area_.left, st_.lineHeight, area_.left + width, st_.lineHeight, st_.normalColour);
-      }
+      if (pos_ > lineStart_) FinishLine(pos_);
       StopHere();
       return;
     }
@@ -274,7 +354,7 @@ void LayoutPass::LineLoop() {
       if (!HyperWordStep(pos_, wordEnd)) return;
       continue;
     }
-    if (x_ + Measure(text_ + runStart_, wordEnd - runStart_) < Wrap()) {
+    if (x_ + RunWidth(wordEnd) < Wrap()) {
       pos_ = wordEnd;
       continue;
     }
@@ -290,7 +370,7 @@ void LayoutPass::ApplyCode(char code, int codePos) {
       break;
     case '_':
       underline_ = !underline_;
-      st_.pen = kColourBlack;
+      UsePen(0);
       break;
     default:
       if (IsHyperWordType(code)) {
@@ -336,6 +416,10 @@ int LayoutPass::HyperWordStep(int wordStart, int wordEnd) {
     }
   }
   st_.textColour = st_.normalColour;
+  // Underlining after the word goes on in the type's pen. Every pass selects
+  // it, recorded word or not, so that the pen at a line start does not
+  // depend on where the pass began.
+  UsePen(hyperType_);
 
   if (doc_.hyperWordCount < kMaxHyperWords) {
     HyperWord& h = doc_.hyperWords[doc_.hyperWordCount++];
@@ -348,10 +432,7 @@ int LayoutPass::HyperWordStep(int wordStart, int wordEnd) {
     h.top = y;
     h.bottom = y + st_.lineHeight;
     h.type = hyperType_;
-    if (kind_ == PassKind::kPaint) {
-      st_.pen = HyperWordColour(hyperType_);
-      s_.DrawLine(h.left, h.bottom - 1, h.right, h.bottom - 1, st_.pen);
-    }
+    if (kind_ == PassKind::kPaint) s_.DrawLine(h.left, h.bottom - 1, h.right, h.bottom - 1, st_.pen);
   } else {
     ++overflow_;
   }
@@ -363,11 +444,7 @@ int LayoutPass::HyperWordStep(int wordStart, int wordEnd) {
 }
 
 int LayoutPass::EndLine(int runEnd, int next, int newline) {
-  int width = 0;
-  if (Draws() && runEnd > runStart_)
-    width = DrawRun(st_, x_, LineTop(), text_ + runStart_, runEnd - runStart_, Body(), 1, underline_);
-  if (line_ == 0 && Draws())
-    s_.DrawLine(area_.left, st_.lineHeight, area_.left + width, st_.lineHeight, st_.normalColour);
+  FinishLine(runEnd);
 
   switch (LineHeading(text_ + next)) {
     case HeadingKind::kHeading:
@@ -414,11 +491,6 @@ int LayoutPass::EndLine(int runEnd, int next, int newline) {
 
 void LayoutPass::WindUp() {
   int lh = st_.lineHeight;
-  if (kind_ == PassKind::kPaint) {
-    int y = lines_ * lh;
-    s_.DrawLine(x_, y, x_ + lh, y, kColourBlack);
-    s_.DrawLine(x_, y + 1, x_ + lh, y + 1, kColourBlack);
-  }
   if (kind_ == PassKind::kBuild) {
     // The start of the empty line after the last newline is no line.
     if (doc_.lineCount > lines_) doc_.lineCount = lines_ > 0 ? lines_ : 1;

@@ -8,6 +8,8 @@
 // one; the print pass (printer) draws one page in the 11-point print font.
 #pragma once
 
+#include <cstdint>
+
 #include "hypertext/hyper_document.h"
 #include "hypertext/surface.h"
 
@@ -17,6 +19,16 @@ inline constexpr int kLayoutWrapMargin = 15;
 inline constexpr int kPrintBottomLimit = 32767;
 inline constexpr const char* kPrintDocumentName = "Fernwise";
 inline constexpr const char* kTooManyHyperWords = "Too Many HyperWords";
+
+// Line flags beyond italic and underline: the rest of the style in force at a
+// line start, so that a pass starting there is in the state the build pass
+// had. Bits 4 to 6 hold the pen of an underline carried into the line (0 the
+// black pen of the code, 1 to 5 the pen of hyperword type A, H, I, R, V);
+// without underlining they are 0.
+inline constexpr std::uint8_t kLineBold = 4;     // the heading font (else body)
+inline constexpr std::uint8_t kLineWarning = 8;  // warning red (else normal colour)
+inline constexpr int kLinePenShift = 4;
+inline constexpr std::uint8_t kLinePenMask = 0x70;
 
 // Font heights: the screen is taken as nine inches tall at 72 points an
 // inch; the printer font is 11 points whatever the option says. Negative

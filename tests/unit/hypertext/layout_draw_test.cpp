@@ -104,12 +104,40 @@ TEST_F(DrawTest, OverlongAndUnterminatedTermsStayInTheirSlots) {
   EXPECT_EQ(doc.highlightCount, 0);
 }
 
-TEST_F(DrawTest, MeasuringDrawsNothingAndKeepsTheFont) {
+struct MeasureCase {
+  const char* text;
+  std::vector<const char*> terms;
+  int width;  // bold up to the font switch, normal after it
+};
+
+class MeasureTest : public DrawTest, public ::testing::WithParamInterface<MeasureCase> {};
+
+TEST_P(MeasureTest, MeasuringDrawsNothingAndSwitchesAsDrawingDoes) {
+  const MeasureCase& c = GetParam();
+  Terms(c.terms);
   state.font = SurfaceFont::kBold;
-  EXPECT_EQ(Run("Synonyms: x ", 0), 12 * kBold);
-  EXPECT_TRUE(surface.calls.empty());
-  EXPECT_EQ(state.font, SurfaceFont::kBold);
+  state.textColour = kColourWarning;
+  state.normalColour = kColourBlack;
+  LayoutState drawing = state;
+
+  EXPECT_EQ(Run(c.text, 0), c.width) << c.text;
+  EXPECT_TRUE(surface.calls.empty()) << c.text;
+  int drawnWidth = DrawRun(drawing, 10, 24, c.text, static_cast<int>(std::strlen(c.text)),
+                           SurfaceFont::kNormal, 1, 0);
+  EXPECT_EQ(drawnWidth, c.width) << c.text;
+  EXPECT_EQ(state.font, drawing.font) << c.text;
+  EXPECT_EQ(state.textColour, drawing.textColour) << c.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MeasureTest,
+    ::testing::Values(MeasureCase{"Synonyms: x ", {}, 9 * kBold + 3 * kNormal},
+                      MeasureCase{"no heading here ", {}, 16 * kBold},
+                      MeasureCase{"Note:none ", {}, 10 * kBold},
+                      // A highlight over the colon moves the switch to its end.
+                      MeasureCase{"Warnings: none ", {"s: n"}, 11 * kBold + 4 * kNormal},
+                      MeasureCase{"Warnings: none ", {"none"}, 9 * kBold + 6 * kNormal},
+                      MeasureCase{"Warn: ings: x ", {"rn"}, 5 * kBold + 9 * kNormal}));
 
 TEST_F(DrawTest, HeadingPrefixSwitchesToBodyFontAndNormalColour) {
   state.font = SurfaceFont::kBold;

@@ -145,7 +145,7 @@ TEST_F(HyperWordTest, UnderlinedHyperwordLeavesItsPenInUse) {
   std::vector<RecordedCall> lines = screen.Calls(RecordedCall::kLine);
   // title rule, "a " underlined (black pen), "root " underlined by the
   // code's rule and by its own, then "more" in the hyperword's pen.
-  ASSERT_EQ(lines.size(), 7u);
+  ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[1].colour, kColourBlack);
   EXPECT_EQ(lines[1].y, 2 * kLine);
   EXPECT_EQ(lines[1].x, 0);

@@ -1,5 +1,6 @@
 // The three layout passes on the recording surface: title, headings, line
-// breaking, scroll range, paint start, line cap, end mark and printing.
+// breaking, scroll range, paint start, line cap, the lines drawn and
+// printing.
 #include <string>
 #include <vector>
 
@@ -32,20 +33,12 @@ TEST_F(LayoutPassTest, TitleIsUpperCasedBoldAndRuled) {
   EXPECT_EQ(title[0].opaque, 0);
 
   std::vector<RecordedCall> lines = screen.Calls(RecordedCall::kLine);
-  ASSERT_EQ(lines.size(), 3u);  // title rule and the two strokes of the end mark
+  ASSERT_EQ(lines.size(), 1u);  // the title rule, and nothing under the last line
   EXPECT_EQ(lines[0].x, 0);
   EXPECT_EQ(lines[0].y, kLine);
   EXPECT_EQ(lines[0].x2, 8 * kBold);
   EXPECT_EQ(lines[0].y2, kLine);
   EXPECT_EQ(lines[0].colour, kColourBlack);
-  // The end mark sits at the left margin under the last line (line 2).
-  for (int i = 1; i <= 2; ++i) {
-    EXPECT_EQ(lines[i].x, 0);
-    EXPECT_EQ(lines[i].x2, kLine);
-    EXPECT_EQ(lines[i].y, 3 * kLine + i - 1);
-    EXPECT_EQ(lines[i].y2, lines[i].y);
-    EXPECT_EQ(lines[i].colour, kColourBlack);
-  }
   EXPECT_EQ(doc.hyperWordCount, 0);
 }
 
@@ -65,10 +58,42 @@ TEST_F(LayoutPassTest, InitialBlankIsOneLineWithoutHyperwords) {
   ASSERT_EQ(LayoutText(screen, doc, 0), 1);
   EXPECT_EQ(screen.TextAt(0), " ");
   EXPECT_EQ(doc.hyperWordCount, 0);
-  std::vector<RecordedCall> lines = screen.Calls(RecordedCall::kLine);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[1].y, kLine);  // end mark under the one line
+  // A title of one blank gets no rule: the empty view shows no line at all.
+  EXPECT_TRUE(screen.Calls(RecordedCall::kLine).empty());
 }
+
+struct RuleCase {
+  std::string text;
+  int scrollPos;
+  std::vector<std::pair<int, Colour>> lines;  // y and pen of every line drawn
+};
+
+class LinesDrawnTest : public LayoutTest, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(LinesDrawnTest, TitleRuleAndUnderlinesOnlyNothingUnderTheLastLine) {
+  const RuleCase& c = GetParam();
+  RecordingConfig config = Screen();
+  config.scrollPos = c.scrollPos;
+  RecordingSurface screen(config);
+  BuildAndPaint(c.text, screen);
+  std::vector<std::pair<int, Colour>> drawn;
+  for (const RecordedCall& line : screen.Calls(RecordedCall::kLine)) drawn.push_back({line.y, line.colour});
+  EXPECT_EQ(drawn, c.lines) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LinesDrawnTest,
+    ::testing::Values(RuleCase{" ", 0, {}},  // the empty view
+                      RuleCase{"   \nroot \n \n", 0, {}},
+                      RuleCase{"\\~ \\~\nroot \n \n", 0, {}},
+                      RuleCase{"ginseng \nroot \n \n", 0, {{kLine, kColourBlack}}},
+                      RuleCase{"ginseng \n\\Hroot \n \n", 0,
+                               {{kLine, kColourBlack}, {2 * kLine - 1, kColourTypeH}}},
+                      RuleCase{"ginseng \nWarnings: none \n \n", 0, {{kLine, kColourBlack}}},
+                      RuleCase{"ginseng \nroot \n\\_under\\_ \n \n", 0,
+                               {{kLine, kColourBlack}, {3 * kLine, kColourBlack}}},
+                      // Scrolled to the end of a text of 40 lines.
+                      RuleCase{Lines(40) + " \n", 20, {}}));
 
 struct Segment {
   std::string text;
@@ -190,6 +215,17 @@ TEST_F(LayoutPassTest, PlainWordsWrapWhenTheLineWouldReachTheLimit) {
   EXPECT_EQ(doc.lineCount, 3);
 }
 
+TEST_F(LayoutPassTest, HeadingLineWrapsAtTheWidthItIsDrawnIn) {
+  // Client 120 wide: wrap limit 105. "Uses:" is bold (35) and the rest body
+  // text, so "Uses: aaaa bbbb " takes 35 + 11 * 6 = 101 and fits; measured
+  // all in bold it would take 112.
+  RecordingSurface screen(Screen(120));
+  BuildAndPaint("T \nUses: aaaa bbbb cccc \n", screen);
+  EXPECT_EQ(screen.TextAt(kLine), "Uses: aaaa bbbb ");
+  EXPECT_EQ(screen.TextAt(2 * kLine), "cccc ");
+  EXPECT_EQ(doc.lineStarts[2], 19);
+}
+
 TEST_F(LayoutPassTest, RunsOfNewlinesGiveEmptyLines) {
   RecordingSurface screen(Screen());
   BuildAndPaint("T \n\n\n\nabc \n\n", screen);
@@ -250,7 +286,9 @@ TEST_P(PaintStartTest, StartsTwoLinesAboveTheFirstVisible) {
   std::vector<RecordedCall> texts = screen.Calls(RecordedCall::kText);
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.front().y, c.firstLine * kLine);
-  EXPECT_EQ(texts.front().fontWeight, 700);  // the first line drawn is bold
+  // The first line drawn is in the font the build pass had there: the bold
+  // title, or body text.
+  EXPECT_EQ(texts.front().fontWeight, c.firstLine == 0 ? 700 : 0);
   if (c.firstLine > 0) {
     EXPECT_EQ(texts.front().text, "line" + std::to_string(c.firstLine) + " ");
   }
@@ -332,8 +370,9 @@ TEST_F(LayoutPassTest, WhiteTextOnTheScreenOnly) {
   EXPECT_EQ(FindText(screen, "rest ")->colour, kColourWhite);
   EXPECT_EQ(FindText(screen, "body ")->colour, kColourWhite);
   std::vector<RecordedCall> lines = screen.Calls(RecordedCall::kLine);
+  ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines.front().colour, kColourWhite);  // the title rule
-  EXPECT_EQ(lines.back().colour, kColourBlack);   // the end mark
+  EXPECT_EQ(lines.back().colour, kColourTypeH);   // the hyperword's underline
 
   RecordingSurface printer(Printer());
   ASSERT_EQ(LayoutText(printer, doc, 0), 1);
@@ -429,6 +468,7 @@ TEST_F(LayoutPassTest, ScrolledPrintStartsThePageWithItsFirstLine) {
   std::vector<RecordedCall> texts = printer.Calls(RecordedCall::kText);
   EXPECT_EQ(texts.front().text, "line8 ");
   EXPECT_EQ(texts.front().y, 8 * 91);
+  EXPECT_EQ(texts.front().fontWeight, 0);  // body text, as the build pass had it
 }
 
 TEST_F(LayoutPassTest, PrintJobThatWillNotStartDrawsNothing) {
