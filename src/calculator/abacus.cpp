@@ -2,17 +2,17 @@
 
 #include "base/settings.h"
 
-Abacus::Abacus(const PaneRect& pane, int* rodValues)
+Abacus::Abacus(const Rect& pane, int* rodValues)
     : values_(rodValues ? rodValues : TheSettings().Abacus) {
   Layout(pane);
 }
 
-void Abacus::Layout(const PaneRect& pane) {
+void Abacus::Layout(const Rect& pane) {
   frame_ = pane;
   const int width = pane.right - pane.left;
   const int height = pane.bottom - pane.top;
-  upper_ = PaneRect{pane.left, pane.top, pane.right, pane.top + height / 4};
-  lower_ = PaneRect{pane.left, upper_.bottom + kBeamHeight, pane.right, pane.bottom};
+  upper_ = Rect{pane.left, pane.top, pane.right, pane.top + height / 4};
+  lower_ = Rect{pane.left, upper_.bottom + kBeamHeight, pane.right, pane.bottom};
   pitch_ = width / kAbacusRodCount;
   margin_ = (pitch_ - pitch_ * 4 / 5) / 2;
   beadHeight_ = height / 11;
@@ -34,18 +34,18 @@ void Abacus::Layout(const PaneRect& pane) {
   }
 }
 
-PaneRect Abacus::LowerBead(int rod, int bead) const {
-  if (rod < 0 || rod >= kAbacusRodCount || bead < 0 || bead >= kLowerBeads) return PaneRect{};
+Rect Abacus::LowerBead(int rod, int bead) const {
+  if (rod < 0 || rod >= kAbacusRodCount || bead < 0 || bead >= kLowerBeads) return Rect{};
   const int left = frame_.left + rod * pitch_ + margin_;
   const int top = lowerTop_[rod][bead];
-  return PaneRect{left, top, frame_.left + (rod + 1) * pitch_, top + beadHeight_};
+  return Rect{left, top, frame_.left + (rod + 1) * pitch_, top + beadHeight_};
 }
 
-PaneRect Abacus::UpperBead(int rod, int bead) const {
-  if (rod < 0 || rod >= kAbacusRodCount || bead < 0 || bead >= kUpperBeads) return PaneRect{};
+Rect Abacus::UpperBead(int rod, int bead) const {
+  if (rod < 0 || rod >= kAbacusRodCount || bead < 0 || bead >= kUpperBeads) return Rect{};
   const int left = frame_.left + rod * pitch_ + margin_;
   const int top = upperTop_[rod][bead];
-  return PaneRect{left, top, frame_.left + (rod + 1) * pitch_, top + beadHeight_};
+  return Rect{left, top, frame_.left + (rod + 1) * pitch_, top + beadHeight_};
 }
 
 int Abacus::RodValue(int rod) const {
@@ -53,7 +53,7 @@ int Abacus::RodValue(int rod) const {
   return values_[rod];
 }
 
-int Abacus::Click(int x, int y, PaneRect* invalidate) {
+int Abacus::Click(int x, int y, Rect* invalidate) {
   int rod = -1;
   int bead = -1;
   int lower = 1;
@@ -70,9 +70,9 @@ int Abacus::Click(int x, int y, PaneRect* invalidate) {
   if (lower) ClickLower(rod, bead);
   else ClickUpper(rod, bead);
   if (invalidate) {
-    const PaneRect b = LowerBead(rod, 0);
-    const PaneRect& deck = lower ? lower_ : upper_;
-    *invalidate = PaneRect{b.left - 1, deck.top, b.right + 1, deck.bottom};
+    const Rect b = LowerBead(rod, 0);
+    const Rect& deck = lower ? lower_ : upper_;
+    *invalidate = Rect{b.left - 1, deck.top, b.right + 1, deck.bottom};
   }
   return 1;
 }
@@ -134,7 +134,7 @@ void Abacus::StoreUpperCount(int rod) {
   values_[rod] = static_cast<int>(kept | (static_cast<unsigned>(count) << 4));
 }
 
-void BeadHexagon(const PaneRect& bead, AbacusPoint out[kHexagonPoints]) {
+void BeadHexagon(const Rect& bead, AbacusPoint out[kHexagonPoints]) {
   const int l = bead.left;
   const int t = bead.top;
   const int r = bead.right;
@@ -153,10 +153,10 @@ void DrawAbacus(const Abacus& abacus, AbacusPainter& painter) {
   painter.Rectangle(AbacusBrush::kPage, abacus.UpperDeck());
   painter.Rectangle(AbacusBrush::kPage, abacus.LowerDeck());
   for (int c = 0; c < kAbacusRodCount; ++c) {
-    const PaneRect b = abacus.LowerBead(c, 0);
+    const Rect b = abacus.LowerBead(c, 0);
     const int x = b.left + (b.right - b.left) / 2;
-    painter.Rectangle(AbacusBrush::kRod, PaneRect{x - 3, abacus.UpperDeck().top, x + 3, abacus.UpperDeck().bottom});
-    painter.Rectangle(AbacusBrush::kRod, PaneRect{x - 3, abacus.LowerDeck().top, x + 3, abacus.LowerDeck().bottom});
+    painter.Rectangle(AbacusBrush::kRod, Rect{x - 3, abacus.UpperDeck().top, x + 3, abacus.UpperDeck().bottom});
+    painter.Rectangle(AbacusBrush::kRod, Rect{x - 3, abacus.LowerDeck().top, x + 3, abacus.LowerDeck().bottom});
   }
   AbacusPoint points[kHexagonPoints];
   for (int c = 0; c < kAbacusRodCount; ++c) {

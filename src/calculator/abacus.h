@@ -9,7 +9,7 @@
 #pragma once
 
 #include "base/colour.h"
-#include "base/pane_geometry.h"
+#include "base/geometry.h"
 
 inline constexpr int kAbacusRodCount = 7;
 inline constexpr int kLowerBeads = 5;  // bead 0 lowest, bead 4 highest
@@ -25,7 +25,7 @@ class Abacus {
  public:
   // rodValues: the seven rod values the abacus reads and writes, the
   // settings record's by default.
-  explicit Abacus(const PaneRect& pane, int* rodValues = nullptr);
+  explicit Abacus(const Rect& pane, int* rodValues = nullptr);
   Abacus(const Abacus&) = delete;
   Abacus& operator=(const Abacus&) = delete;
 
@@ -33,7 +33,7 @@ class Abacus {
   // the saved rod values. A count outside its range (a lower count above 5)
   // replays nothing for that deck; an upper count other than 0 and 2 shows
   // one bead at the beam.
-  void Layout(const PaneRect& pane);
+  void Layout(const Rect& pane);
 
   // Moves the bead under (x, y) with the beads its move takes along and
   // writes the rod's value back. Returns 1 when a bead was hit, and then,
@@ -41,17 +41,17 @@ class Abacus {
   // rod's column from one pixel left of its beads to one right of them,
   // over the height of the deck that changed. A point on no bead does
   // nothing and returns 0.
-  int Click(int x, int y, PaneRect* invalidate = nullptr);
+  int Click(int x, int y, Rect* invalidate = nullptr);
 
-  const PaneRect& Frame() const { return frame_; }
-  const PaneRect& UpperDeck() const { return upper_; }
-  const PaneRect& LowerDeck() const { return lower_; }
+  const Rect& Frame() const { return frame_; }
+  const Rect& UpperDeck() const { return upper_; }
+  const Rect& LowerDeck() const { return lower_; }
   int Pitch() const { return pitch_; }
   int Margin() const { return margin_; }
   int BeadHeight() const { return beadHeight_; }
   // A bead's rectangle; an empty one for a rod or bead outside the abacus.
-  PaneRect LowerBead(int rod, int bead) const;
-  PaneRect UpperBead(int rod, int bead) const;
+  Rect LowerBead(int rod, int bead) const;
+  Rect UpperBead(int rod, int bead) const;
   // The rod's value as the abacus last wrote or read it.
   int RodValue(int rod) const;
 
@@ -62,9 +62,9 @@ class Abacus {
   void StoreUpperCount(int rod);
 
   int* values_;
-  PaneRect frame_;
-  PaneRect upper_;
-  PaneRect lower_;
+  Rect frame_;
+  Rect upper_;
+  Rect lower_;
   int pitch_ = 0;
   int margin_ = 0;
   int beadHeight_ = 0;
@@ -92,7 +92,7 @@ struct AbacusPoint {
 class AbacusPainter {
  public:
   virtual ~AbacusPainter() = default;
-  virtual void Rectangle(AbacusBrush brush, const PaneRect& rect) = 0;
+  virtual void Rectangle(AbacusBrush brush, const Rect& rect) = 0;
   virtual void Polygon(AbacusBrush brush, const AbacusPoint* points, int count) = 0;
 };
 
@@ -100,7 +100,7 @@ class AbacusPainter {
 // g = b - t - 1: (l + w/3, t), (l + 2w/3, t), (r, t + g/2), (l + 2w/3, t + g),
 // (l + w/3, t + g), (l, t + g/2).
 inline constexpr int kHexagonPoints = 6;
-void BeadHexagon(const PaneRect& bead, AbacusPoint out[kHexagonPoints]);
+void BeadHexagon(const Rect& bead, AbacusPoint out[kHexagonPoints]);
 
 // Paints, in this order: the frame, the upper deck and the lower deck with
 // the page brush; each rod (left to right) as two rectangles 6 pixels wide

@@ -14,7 +14,7 @@ class GdiAbacusPainter : public AbacusPainter {
   GdiAbacusPainter(const GdiAbacusPainter&) = delete;
   GdiAbacusPainter& operator=(const GdiAbacusPainter&) = delete;
 
-  void Rectangle(AbacusBrush brush, const PaneRect& r) override {
+  void Rectangle(AbacusBrush brush, const Rect& r) override {
     Use(brush);
     ::Rectangle(dc_, r.left, r.top, r.right, r.bottom);
   }
@@ -59,7 +59,7 @@ void PaintAbacus(HDC dc, const Abacus& abacus, HBRUSH pageBrush) {
 }
 
 int ClickAbacus(HWND window, Abacus& abacus, int x, int y, int repaint) {
-  PaneRect changed;
+  Rect changed;
   if (!abacus.Click(x, y, &changed)) return 0;
   if (repaint && window) {
     const RECT r{changed.left, changed.top, changed.right, changed.bottom};

@@ -54,7 +54,7 @@ int NutribeadPageText(const char* const* chosen, int chosenCount, const char* co
   return whole;
 }
 
-int ComputeResultColumns(const PaneRect& pane, TextMeasure& measure, int dialogBaseUnitX,
+int ComputeResultColumns(const Rect& pane, TextMeasure& measure, int dialogBaseUnitX,
                          ResultColumns* out) {
   if (!out) return 0;
   *out = ResultColumns{};

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "base/pane_geometry.h"
+#include "base/geometry.h"
 
 // The page text: "Qty\tProduct\n", each chosen line and "\n",
 // "\n\nNutrient\tAmount\tRDA\t% RDA\n", each result line and "\n".
@@ -47,5 +47,5 @@ struct ResultColumns {
   int tabStops[3] = {};
 };
 // 0 when the dialog base unit is not positive (the stops are then left 0).
-int ComputeResultColumns(const PaneRect& resultsPane, TextMeasure& measure, int dialogBaseUnitX,
+int ComputeResultColumns(const Rect& resultsPane, TextMeasure& measure, int dialogBaseUnitX,
                          ResultColumns* out);

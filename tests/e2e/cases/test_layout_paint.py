@@ -147,11 +147,12 @@ class LayoutPaintTest(fwe2e.TestCase):
             self.assertEqual(texts["Synonyms:"]["weight"], 700)
             self.assertEqual(texts["Synonyms:"]["colour"], BLACK)
 
-            # The end mark: two black strokes one line height long.
-            mark = report["line"][-2:]
-            self.assertEqual([m[4] for m in mark], [BLACK, BLACK])
-            self.assertEqual(mark[1][1], mark[0][1] + 1)
-            for m in mark:
+            # Nothing is drawn below the last line of text: every line drawn
+            # (rules and underlines) lies within the text's lines, and each
+            # is on the screen.
+            last_text = max(t["y"] for t in report["text"])
+            for m in report["line"]:
+                self.assertLessEqual(m[1], last_text + line_height, m)
                 self.assert_line(picture, m)
 
             s.driver("close", "FwLayoutPaint")

@@ -15,7 +15,7 @@ namespace {
 
 // A pane 280 x 110: upper deck 27 high (20 ... 47), beam 47 ... 51, lower
 // deck 51 ... 130; rods 40 apart, beads 4 in from a rod's left, 10 high.
-const PaneRect kPane{10, 20, 290, 130};
+const Rect kPane{10, 20, 290, 130};
 
 class AbacusBeadsTest : public ::testing::Test {
  protected:
@@ -28,18 +28,18 @@ class AbacusBeadsTest : public ::testing::Test {
     return n;
   }
   int UpperAtBeam(const Abacus& a, int rod) {
-    const PaneRect b0 = a.UpperBead(rod, 0);
-    const PaneRect b1 = a.UpperBead(rod, 1);
+    const Rect b0 = a.UpperBead(rod, 0);
+    const Rect b1 = a.UpperBead(rod, 1);
     if (b0.bottom != a.UpperDeck().bottom) return 0;
     return b1.bottom == b0.top ? 2 : 1;
   }
   // Clicks two pixels inside a bead's top-left corner.
-  int ClickLower(Abacus& a, int rod, int bead, PaneRect* invalidate = nullptr) {
-    const PaneRect b = a.LowerBead(rod, bead);
+  int ClickLower(Abacus& a, int rod, int bead, Rect* invalidate = nullptr) {
+    const Rect b = a.LowerBead(rod, bead);
     return a.Click(b.left + 2, b.top + 2, invalidate);
   }
-  int ClickUpper(Abacus& a, int rod, int bead, PaneRect* invalidate = nullptr) {
-    const PaneRect b = a.UpperBead(rod, bead);
+  int ClickUpper(Abacus& a, int rod, int bead, Rect* invalidate = nullptr) {
+    const Rect b = a.UpperBead(rod, bead);
     return a.Click(b.left + 2, b.top + 2, invalidate);
   }
 
@@ -49,8 +49,8 @@ class AbacusBeadsTest : public ::testing::Test {
 TEST_F(AbacusBeadsTest, GeometryAndRestPositions) {
   Abacus a(kPane, rods);
   EXPECT_EQ(a.Frame(), kPane);
-  EXPECT_EQ(a.UpperDeck(), (PaneRect{10, 20, 290, 47}));
-  EXPECT_EQ(a.LowerDeck(), (PaneRect{10, 51, 290, 130}));
+  EXPECT_EQ(a.UpperDeck(), (Rect{10, 20, 290, 47}));
+  EXPECT_EQ(a.LowerDeck(), (Rect{10, 51, 290, 130}));
   EXPECT_EQ(a.Pitch(), 40);
   EXPECT_EQ(a.Margin(), 4);
   EXPECT_EQ(a.BeadHeight(), 10);
@@ -58,13 +58,13 @@ TEST_F(AbacusBeadsTest, GeometryAndRestPositions) {
     const int left = 10 + 40 * c + 4;
     const int right = 10 + 40 * (c + 1);
     for (int k = 0; k < kLowerBeads; ++k)
-      EXPECT_EQ(a.LowerBead(c, k), (PaneRect{left, 120 - 10 * k, right, 130 - 10 * k})) << c << "/" << k;
-    EXPECT_EQ(a.UpperBead(c, 1), (PaneRect{left, 20, right, 30}));
-    EXPECT_EQ(a.UpperBead(c, 0), (PaneRect{left, 30, right, 40}));
+      EXPECT_EQ(a.LowerBead(c, k), (Rect{left, 120 - 10 * k, right, 130 - 10 * k})) << c << "/" << k;
+    EXPECT_EQ(a.UpperBead(c, 1), (Rect{left, 20, right, 30}));
+    EXPECT_EQ(a.UpperBead(c, 0), (Rect{left, 30, right, 40}));
   }
-  EXPECT_EQ(a.LowerBead(7, 0), PaneRect{});
-  EXPECT_EQ(a.UpperBead(0, 2), PaneRect{});
-  EXPECT_EQ(a.LowerBead(-1, 0), PaneRect{});
+  EXPECT_EQ(a.LowerBead(7, 0), Rect{});
+  EXPECT_EQ(a.UpperBead(0, 2), Rect{});
+  EXPECT_EQ(a.LowerBead(-1, 0), Rect{});
 }
 
 TEST_F(AbacusBeadsTest, LowerBeadsMoveWithTheBeadsTheyTouch) {
@@ -158,7 +158,7 @@ TEST_F(AbacusBeadsTest, SavedValuesAreReplayedAtEveryLayout) {
   // Clicks, then a layout for another size: the beads come back as left.
   ClickLower(a, 3, 3);
   ClickUpper(a, 5, 0);
-  const PaneRect bigger{0, 0, 700, 220};
+  const Rect bigger{0, 0, 700, 220};
   a.Layout(bigger);
   EXPECT_EQ(a.Pitch(), 100);
   EXPECT_EQ(a.BeadHeight(), 20);
@@ -185,11 +185,11 @@ TEST_F(AbacusBeadsTest, CountsOutsideTheirRangeReplaySafely) {
 
 TEST_F(AbacusBeadsTest, AClickRepaintsTheChangedColumnOfTheChangedDeck) {
   Abacus a(kPane, rods);
-  PaneRect r{-5, -5, -5, -5};
+  Rect r{-5, -5, -5, -5};
   ClickLower(a, 3, 0, &r);
-  EXPECT_EQ(r, (PaneRect{10 + 120 + 4 - 1, 51, 10 + 160 + 1, 130}));
+  EXPECT_EQ(r, (Rect{10 + 120 + 4 - 1, 51, 10 + 160 + 1, 130}));
   ClickUpper(a, 6, 1, &r);
-  EXPECT_EQ(r, (PaneRect{10 + 240 + 4 - 1, 20, 10 + 280 + 1, 47}));
+  EXPECT_EQ(r, (Rect{10 + 240 + 4 - 1, 20, 10 + 280 + 1, 47}));
 }
 
 TEST_F(AbacusBeadsTest, AClickOnNoBeadChangesNothingAndWritesNothing) {
@@ -205,9 +205,9 @@ TEST_F(AbacusBeadsTest, AClickOnNoBeadChangesNothingAndWritesNothing) {
       {-100, -100},
   };
   for (const auto& [x, y] : misses) {
-    PaneRect r{-5, -5, -5, -5};
+    Rect r{-5, -5, -5, -5};
     EXPECT_EQ(a.Click(x, y, &r), 0) << x << "," << y;
-    EXPECT_EQ(r, (PaneRect{-5, -5, -5, -5}));
+    EXPECT_EQ(r, (Rect{-5, -5, -5, -5}));
   }
   EXPECT_EQ(rods[0], 0x707);
   for (int c = 1; c < kAbacusRodCount; ++c) EXPECT_EQ(rods[c], 0);
@@ -217,12 +217,12 @@ TEST_F(AbacusBeadsTest, AClickOnNoBeadChangesNothingAndWritesNothing) {
 
 TEST_F(AbacusBeadsTest, APaneTooSmallForBeadsTakesClicksAndReplaysWithoutHarm) {
   rods[0] = 0x25;
-  Abacus a(PaneRect{0, 0, 6, 10}, rods);
+  Abacus a(Rect{0, 0, 6, 10}, rods);
   EXPECT_EQ(a.BeadHeight(), 0);
   EXPECT_EQ(a.Pitch(), 0);
   EXPECT_EQ(a.Click(0, 0), 0);
   EXPECT_EQ(a.Click(3, 5), 0);
-  a.Layout(PaneRect{50, 50, 10, 10});  // right and bottom before left and top
+  a.Layout(Rect{50, 50, 10, 10});  // right and bottom before left and top
   EXPECT_EQ(a.Click(30, 30), 0);
 }
 
@@ -231,7 +231,7 @@ TEST(AbacusSettings, WithoutRodValuesTheSettingsRecordsAreUsed) {
   TheSettings().Abacus[2] = 0x03;
   Abacus a(kPane);
   EXPECT_EQ(a.LowerBead(2, 2).top, 71);  // three at the beam
-  const PaneRect b = a.UpperBead(2, 1);
+  const Rect b = a.UpperBead(2, 1);
   a.Click(b.left + 2, b.top + 2);
   EXPECT_EQ(TheSettings().Abacus[2], 0x23);
   EXPECT_EQ(a.RodValue(2), 0x23);
@@ -243,15 +243,15 @@ TEST(AbacusSettings, WithoutRodValuesTheSettingsRecordsAreUsed) {
 struct Shape {
   AbacusBrush brush;
   int polygon;
-  PaneRect rect;
+  Rect rect;
   std::vector<AbacusPoint> points;
 };
 
 class RecordingPainter : public AbacusPainter {
  public:
-  void Rectangle(AbacusBrush brush, const PaneRect& rect) override { shapes.push_back({brush, 0, rect, {}}); }
+  void Rectangle(AbacusBrush brush, const Rect& rect) override { shapes.push_back({brush, 0, rect, {}}); }
   void Polygon(AbacusBrush brush, const AbacusPoint* points, int count) override {
-    shapes.push_back({brush, 1, PaneRect{}, std::vector<AbacusPoint>(points, points + count)});
+    shapes.push_back({brush, 1, Rect{}, std::vector<AbacusPoint>(points, points + count)});
   }
   std::vector<Shape> shapes;
 };
@@ -273,9 +273,9 @@ TEST(AbacusDrawing, FrameAndDecksThenRodsThenHexagonalBeads) {
     const Shape& up = s[3 + 2 * c];
     const Shape& down = s[4 + 2 * c];
     EXPECT_EQ(up.brush, AbacusBrush::kRod);
-    EXPECT_EQ(up.rect, (PaneRect{x - 3, 20, x + 3, 47}));
+    EXPECT_EQ(up.rect, (Rect{x - 3, 20, x + 3, 47}));
     EXPECT_EQ(down.brush, AbacusBrush::kRod);
-    EXPECT_EQ(down.rect, (PaneRect{x - 3, 51, x + 3, 130}));
+    EXPECT_EQ(down.rect, (Rect{x - 3, 51, x + 3, 130}));
   }
   // Rod by rod: lower beads 0 to 4, then upper beads 0 and 1, each a hexagon
   // in its bead's rectangle where it is now.
@@ -284,7 +284,7 @@ TEST(AbacusDrawing, FrameAndDecksThenRodsThenHexagonalBeads) {
       const Shape& bead = s[17 + 7 * c + k];
       EXPECT_EQ(bead.brush, AbacusBrush::kBead);
       ASSERT_EQ(bead.points.size(), 6u);
-      const PaneRect r = k < kLowerBeads ? a.LowerBead(c, k) : a.UpperBead(c, k - kLowerBeads);
+      const Rect r = k < kLowerBeads ? a.LowerBead(c, k) : a.UpperBead(c, k - kLowerBeads);
       EXPECT_EQ(bead.points[0].y, r.top) << c << "/" << k;
       EXPECT_EQ(bead.points[5].x, r.left) << c << "/" << k;
     }
@@ -297,7 +297,7 @@ TEST(AbacusDrawing, FrameAndDecksThenRodsThenHexagonalBeads) {
 
 TEST(AbacusDrawing, HexagonPointsUseIntegerThirdsAndHalves) {
   AbacusPoint p[kHexagonPoints];
-  BeadHexagon(PaneRect{0, 0, 10, 7}, p);  // w 10, g 6
+  BeadHexagon(Rect{0, 0, 10, 7}, p);  // w 10, g 6
   const std::vector<AbacusPoint> expected = {{3, 0}, {6, 0}, {10, 3}, {6, 6}, {3, 6}, {0, 3}};
   EXPECT_EQ(std::vector<AbacusPoint>(p, p + kHexagonPoints), expected);
 }

@@ -67,7 +67,7 @@ TEST(NutribeadResultColumns, HeadingsFromTheRightAndTabStopsInDialogUnits) {
   FixedMeasure measure;
   ResultColumns columns;
   // w0 = 9 x 6 + 5 x 3 = 69.
-  ASSERT_EQ(ComputeResultColumns(PaneRect{18, 200, 618, 400}, measure, 8, &columns), 1);
+  ASSERT_EQ(ComputeResultColumns(Rect{18, 200, 618, 400}, measure, 8, &columns), 1);
   EXPECT_EQ(columns.headingY, 203);
   EXPECT_EQ(columns.nutrientX, 23);
   EXPECT_EQ(columns.amountX, 618 - 207);
@@ -79,10 +79,10 @@ TEST(NutribeadResultColumns, HeadingsFromTheRightAndTabStopsInDialogUnits) {
   EXPECT_EQ(columns.tabStops[1], 216);
   EXPECT_EQ(columns.tabStops[2], 250);
   // Without a dialog base unit the stops stay 0; the headings are placed.
-  EXPECT_EQ(ComputeResultColumns(PaneRect{18, 200, 618, 400}, measure, 0, &columns), 0);
+  EXPECT_EQ(ComputeResultColumns(Rect{18, 200, 618, 400}, measure, 0, &columns), 0);
   EXPECT_EQ(columns.tabStops[0], 0);
   EXPECT_EQ(columns.amountX, 618 - 207);
-  EXPECT_EQ(ComputeResultColumns(PaneRect{}, measure, 8, nullptr), 0);
+  EXPECT_EQ(ComputeResultColumns(Rect{}, measure, 8, nullptr), 0);
 }
 
 }  // namespace
