@@ -43,11 +43,12 @@ Header ReadHeader(const unsigned char* p) {
   return h;
 }
 
-// 1 when the header has the magic, the tag, a record size in bounds and a
-// count that is not negative.
+// 1 when the header has the magic, the tag and a record size in bounds.
+// The key file's count is checked against its size by the caller; the text
+// file's count governs nothing (it is rewritten with each new record).
 int SoundHeader(const Header& h, const char* tag, int maxRecordSize) {
   return h.magic == kAnnotationMagic && std::memcmp(h.tag, tag, 4) == 0 && h.recordSize >= kMinRecordSize &&
-         h.recordSize <= maxRecordSize && h.count >= 0;
+         h.recordSize <= maxRecordSize;
 }
 
 // Where record i starts, or -1 when a record of that size there would not
@@ -124,7 +125,7 @@ void AnnotationStore::LoadKeys() {
     Header h;
     if (file->ReadAt(0, index_.data(), size) == size) h = ReadHeader(index_.data());
     const long last = h.count > 0 ? RecordOffset(h.count - 1, h.recordSize) : 0;
-    if (!SoundHeader(h, "INDX", kMaxKeyRecordSize) || last < 0 || last >= size) {
+    if (!SoundHeader(h, "INDX", kMaxKeyRecordSize) || h.count < 0 || last < 0 || last >= size) {
       std::vector<unsigned char>().swap(index_);
       readOnly_ = 1;
       return;
