@@ -235,16 +235,18 @@ TEST(AnnotationStoreMemoryTest, TextFileBecomingUnwritableLaterChangesNothing) {
   MemoryAnnotationFiles files;
   AnnotationStore store("C:\\fw\\", &files);
   ASSERT_EQ(store.Put("garlic", "keep me"), 1);
+  ASSERT_EQ(store.Put("ginseng", "and me"), 1);
   const auto saved = files.files;
   // After the store was loaded: the text file cannot be opened for writing;
   // it is there, so it is not made afresh over the notes.
   files.lockedFiles.insert("C:\\fw\\User.FWD");
-  EXPECT_EQ(store.Put("garlic", "changed"), 0);
-  EXPECT_EQ(store.Put("ginseng", "new"), 0);
+  EXPECT_EQ(store.Put("ginseng", "changed"), 0);
+  EXPECT_EQ(store.Put("aloe", "new"), 0);
   files.lockedFiles.clear();
   EXPECT_EQ(files.files, saved);
   AnnotationStore again("C:\\fw\\", &files);
   EXPECT_STREQ(again.Get("garlic"), "keep me");
+  EXPECT_STREQ(again.Get("ginseng"), "and me");
 }
 
 TEST(AnnotationStoreMemoryTest, DataFolderWithoutRoomForTheNamesIsReadOnly) {
