@@ -14,7 +14,7 @@ constexpr long kMaxIndexBytes = 64L << 20;
 // byte could hold nothing but an empty text.
 constexpr int kMinRecordSize = 2;
 constexpr int kMaxKeyRecordSize = 1 << 16;
-constexpr int kMaxTextRecordSize = 1 << 24;
+constexpr int kMaxTextRecordSize = 1 << 16;
 
 struct Header {
   std::uint32_t magic = 0;
