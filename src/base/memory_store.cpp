@@ -1,12 +1,13 @@
 #include "base/memory_store.h"
 
-#include <cctype>
 #include <cstring>
+
+#include "base/path_util.h"
 
 namespace {
 std::string Lower(const char* s) {
-  std::string out;
-  for (; s && *s; ++s) out += static_cast<char>(std::tolower(static_cast<unsigned char>(*s)));
+  std::string out = s ? s : "";
+  LowerInPlace(out);
   return out;
 }
 }  // namespace

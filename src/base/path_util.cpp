@@ -33,17 +33,32 @@ int AppendText(char* dst, std::size_t size, const char* src) {
 }
 
 void LowerInPlace(char* text) {
-  for (; text && *text; ++text)
-    *text = static_cast<char>(std::tolower(static_cast<unsigned char>(*text)));
+  for (; text && *text; ++text) *text = LowerAscii(*text);
 }
 
 int CompareNoCase(const char* a, const char* b) {
   for (;; ++a, ++b) {
-    int ca = std::tolower(static_cast<unsigned char>(*a));
-    int cb = std::tolower(static_cast<unsigned char>(*b));
+    const int ca = static_cast<unsigned char>(LowerAscii(*a));
+    const int cb = static_cast<unsigned char>(LowerAscii(*b));
     if (ca != cb) return ca - cb;
     if (!ca) return 0;
   }
+}
+
+int BeginsNoCase(const char* text, const char* prefix) {
+  if (!prefix) return 1;
+  if (!text) return !*prefix;
+  for (; *prefix; ++text, ++prefix)
+    if (LowerAscii(*text) != LowerAscii(*prefix)) return 0;  // also at the end of text
+  return 1;
+}
+
+const char* BaseName(const char* path) {
+  if (!path) return "";
+  const char* name = path;
+  for (const char* p = path; *p; ++p)
+    if (*p == '/' || *p == '\\') name = p + 1;
+  return name;
 }
 
 void CurrentFolder(char* out, std::size_t size) {

@@ -7,10 +7,22 @@
 int CopyText(char* dst, std::size_t size, const char* src);
 // Appends src to the text in dst; returns 1 when it fit (else dst is cut).
 int AppendText(char* dst, std::size_t size, const char* src);
+// Case in the program is ASCII: only the letters A to Z have another case,
+// whatever the system's locale.
+inline char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 // Lower-cases a text in place.
 void LowerInPlace(char* text);
-// Case-insensitive comparison of two texts (ASCII); 0 when equal.
+// Lower-cases a text in place (std::string and the like).
+template <class Text>
+void LowerInPlace(Text& text) {
+  for (char& c : text) c = LowerAscii(c);
+}
+// Case-insensitive comparison of two texts; 0 when equal.
 int CompareNoCase(const char* a, const char* b);
+// 1 when text begins with prefix, case ignored; every text begins with "".
+int BeginsNoCase(const char* text, const char* prefix);
+// The part of a path after its last slash or backslash.
+const char* BaseName(const char* path);
 // The current working folder in the program's form (backslashes, no trailing
 // backslash); empty when it cannot be had.
 void CurrentFolder(char* out, std::size_t size);

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "base/path_util.h"
+
 ProcessState& Process() {
   static ProcessState state;
   return state;
@@ -10,8 +12,7 @@ ProcessState& Process() {
 
 void ParseSwitches(char* commandLine) {
   if (!commandLine) return;
-  for (char* p = commandLine; *p; ++p)
-    *p = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+  LowerInPlace(commandLine);
   ProcessState& ps = Process();
   if (std::strstr(commandLine, "/r") || std::strstr(commandLine, "/sr")) ps.colourReset = 1;
   if (std::strstr(commandLine, "/s") || std::strstr(commandLine, "/rs")) ps.silent = 1;

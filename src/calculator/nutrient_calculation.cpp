@@ -110,14 +110,6 @@ int AddChosenLine(NutribeadTables& tables, const char* line, NutrientTotals* tot
 
 namespace {
 
-// Whether text begins with prefix, without regard to case (ASCII).
-int BeginsNoCase(const char* text, const char* prefix) {
-  for (; *prefix; ++text, ++prefix)
-    if (std::tolower(static_cast<unsigned char>(*text)) !=
-        std::tolower(static_cast<unsigned char>(*prefix)))
-      return 0;  // the end of text differs from any character of prefix
-  return 1;
-}
 
 }  // namespace
 

@@ -2,15 +2,14 @@
 
 #include <cstring>
 
+#include "base/path_util.h"
 #include "hypertext/hyper_word.h"
 #include "hypertext/layout_headings.h"
 
 namespace {
-int Lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
-
 int SameNoCase(const char* a, const char* b, int n) {
   for (int i = 0; i < n; ++i)
-    if (Lower(static_cast<unsigned char>(a[i])) != Lower(static_cast<unsigned char>(b[i]))) return 0;
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return 0;
   return 1;
 }
 

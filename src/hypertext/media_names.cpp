@@ -11,8 +11,7 @@ namespace {
 char Normalised(char c) {
   unsigned char u = static_cast<unsigned char>(c);
   if (u == ' ') return '_';
-  if (u >= 'A' && u <= 'Z') return static_cast<char>(u - 'A' + 'a');
-  return c;
+  return LowerAscii(c);
 }
 
 // Adds one candidate: len normalised characters of name from start, the

@@ -19,12 +19,6 @@ int HostFileExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0 ? 1 : 0;
 }
 
-const char* BaseName(const char* path) {
-  const char* name = path;
-  for (const char* p = path; *p; ++p)
-    if (*p == '/' || *p == '\\') name = p + 1;
-  return name;
-}
 }  // namespace
 
 DataFileCore::DataFileCore(TableKind kind, const char* fileName, int openMode)

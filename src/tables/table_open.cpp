@@ -15,7 +15,7 @@ std::FILE* OpenPath(const std::string& path, int hostForm) {
 }  // namespace
 
 void CommonFolderPath(std::string& path) {
-  for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  LowerInPlace(path);
   std::size_t at = path.find("\\data\\");
   if (at == std::string::npos) return;
   std::size_t folder = at + 6;

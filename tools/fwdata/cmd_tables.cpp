@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/path_util.h"
 #include "command.h"
 #include "tables/catalogue.h"
 #include "tables/datafile.h"
@@ -19,12 +20,6 @@ struct TableArgs {
   TableKind kind = TableKind::Whole;
 };
 
-const char* BaseName(const char* path) {
-  const char* name = path;
-  for (const char* p = path; *p; ++p)
-    if (*p == '/' || *p == '\\') name = p + 1;
-  return name;
-}
 
 // Files and an optional kind flag; without the flag the catalogue decides by
 // file name, and other files are whole-number tables.

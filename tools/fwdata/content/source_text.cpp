@@ -1,3 +1,4 @@
+#include "base/path_util.h"
 #include "content/source_text.h"
 
 #include <cstdio>
@@ -74,17 +75,15 @@ std::vector<std::string> SplitTrimmed(const std::string& text, char separator) {
 
 std::string Lower(const std::string& text) {
   std::string out = text;
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  LowerInPlace(out);
   return out;
 }
 
 int CompareLower(const std::string& a, const std::string& b) {
   std::size_t n = a.size() < b.size() ? a.size() : b.size();
   for (std::size_t i = 0; i < n; ++i) {
-    unsigned char ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-    if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
-    if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
+    const unsigned char ca = static_cast<unsigned char>(LowerAscii(a[i]));
+    const unsigned char cb = static_cast<unsigned char>(LowerAscii(b[i]));
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;

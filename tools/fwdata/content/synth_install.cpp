@@ -1,3 +1,4 @@
+#include "base/path_util.h"
 #include "content/synth_install.h"
 
 #include <filesystem>
@@ -67,8 +68,7 @@ std::string Underscored(std::string s) {
   return s;
 }
 std::string Lowered(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  LowerInPlace(s);
   return s;
 }
 
