@@ -1,11 +1,10 @@
 // The entry routine: start-up, the message loop, shut-down.
 #include <windows.h>
 
-#include "app/message_loop_win.h"
-#include "base/program_end.h"
-#include "app/shell_hooks_win.h"
+#include "app/shell_win.h"
 #include "app/shutdown_win.h"
 #include "app/startup_win.h"
+#include "base/program_end.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   InstallShellHooks();

@@ -101,12 +101,12 @@ int TabFrame::Create(HINSTANCE instance, const int winSize[4]) {
   return 1;
 }
 
-HWND TabFrame::CreateMainWindow(const char* className, const char* title, DWORD style) {
+HWND TabFrame::CreateMainWindow(const char* className, DWORD style, void* object) {
   if (!window_) return nullptr;
   GetClientRect(window_, &client_);
   Rect area = PageAreaOf(ClientOf(client_), StripCaptionHeight());
-  HWND main = CreateWindowExA(0, className, title, style, area.left, area.top, area.Width(),
-                              area.Height(), window_, nullptr, instance_, nullptr);
+  HWND main = CreateWindowExA(0, className, "", style, area.left, area.top, area.Width(), area.Height(), window_,
+                              nullptr, instance_, object);
   if (main) LayOutPageArea();
   return main;
 }
@@ -262,7 +262,7 @@ void TabFrame::OnDisplayChange(WPARAM wParam, LPARAM lParam) {
 // here, not on WM_DESTROY, keeps a quit request from ending the message
 // boxes of that saving before they are read.
 void TabFrame::OnFinalMessage() {
-  if (!MainWindowDestroyHandled()) PostQuitMessage(1);
+  if (!TheMainWindow().DestroyHandled()) PostQuitMessage(1);
 }
 
 LRESULT TabFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

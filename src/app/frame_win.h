@@ -19,8 +19,10 @@ class TabFrame {
   // Registers the frame class and creates and shows the frame window at
   // winSize (left, top, right, bottom). Returns 1 when the window exists.
   int Create(HINSTANCE instance, const int winSize[4]);
-  // Creates the main window as the frame's child, placed in the page area.
-  HWND CreateMainWindow(const char* className, const char* title, DWORD style);
+  // Creates the main window of the class as the frame's child, placed in the
+  // page area; object is its window object (the class's procedure takes it
+  // at WM_NCCREATE).
+  HWND CreateMainWindow(const char* className, DWORD style, void* object);
   // Destroys the frame window (and with it the main window) if it is there.
   void DestroyWindowIfAny();
 

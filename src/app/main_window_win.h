@@ -1,23 +1,19 @@
 // The main window, class "FernII": fills the frame's page area, owns every
-// page's child windows and every message box, carries out the shell
-// commands of the button bar, switches pages, and hands what it does not
-// handle itself to the active page.
+// page's child windows, the shared annotation editor's place, the button bar
+// along its bottom and every message box; carries out the shell commands of
+// the button bar, switches pages, and hands what it does not handle itself
+// to the active page.
 #pragma once
 
 #include <windows.h>
 
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+#include <memory>
 
-// 1 once the destroy handling (saving the settings and the active page,
-// deleting the pages, ending the message loop) has run. It runs once, on
-// whichever way out comes first.
-int MainWindowDestroyHandled();
-
-// Opening the help file at a keyword (none: at its contents) belongs to the
-// outside programs; until their handler is set, help requests do nothing.
-using ShellHelpHandler = void (*)(const char* keyword);
-void SetShellHelp(ShellHelpHandler handler);
-void OpenShellHelp(const char* keyword);
+#include "app/program_bar.h"
+#include "controls/button_bar_win.h"
+#include "win/gdi_handles_win.h"
+#include "win/handles_win.h"
+#include "win/window_object_win.h"
 
 // The three small pictures of the owner-drawn list items, loaded when the
 // main window is made and deleted with it: the sound mark, the picture mark
@@ -28,16 +24,62 @@ struct ListMarkBitmaps {
   HBITMAP picture = nullptr;
   HBITMAP lpxItem = nullptr;
 };
+
+class MainWindow {
+ public:
+  MainWindow() = default;
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Registers "FernII". Returns 1 when the class is there.
+  static int RegisterClass(HINSTANCE instance);
+
+  HWND Window() const { return window_; }
+  // 1 once the destroy handling (saving the settings and the active page,
+  // deleting the pages, ending the message loop) has run. It runs once, on
+  // whichever way out comes first.
+  int DestroyHandled() const { return destroyHandled_; }
+
+  // Adds the buttons whose conditions hold and lays the bar along the
+  // bottom of the window. Sets the web-available flag. Returns 1 when the
+  // bar window exists.
+  int CreateButtonBar(const ProgramBarConditions& conditions);
+
+  ListMarkBitmaps ListMarks() const { return {soundMark_.Get(), pictureMark_.Get(), lpxItemMark_.Get()}; }
+
+ private:
+  friend struct WindowObject<MainWindow>;
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCreate();
+  void OnDestroy();
+  void OnSize();
+  void OnDisplayChange();
+  void OnHelpKey();
+  void SwitchFirstTwoPages();
+  void OnPageSwitch(int tabId, int index);
+  int OnSetMode(WPARAM wParam, LPARAM lParam);
+  int OnCommand(unsigned id, LPARAM lParam);
+  void SaveActivePage();
+  void Print();
+  void ShowBibliography();
+  void LayOutButtonBar(int repaint);
+
+  HWND window_ = nullptr;
+  int destroyHandled_ = 0;
+  std::unique_ptr<ButtonBar> bar_;
+  // The printer chosen last stays chosen for the next print command.
+  GlobalMemory printerMode_;
+  GlobalMemory printerNames_;
+  // The three small pictures of the owner-drawn list items.
+  GdiBitmap soundMark_;
+  GdiBitmap pictureMark_;
+  GdiBitmap lpxItemMark_;
+};
+
+
+// The program's one main window.
+MainWindow& TheMainWindow();
+
+// The main window's list marks.
 ListMarkBitmaps ListMarks();
-
-// The list drawing answers WM_MEASUREITEM and WM_DRAWITEM for the
-// owner-drawn lists of every page; the main window calls it and does not
-// pass those messages on. Until it is set they get the default answer.
-using ListItemDrawing = LRESULT (*)(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam);
-void SetListItemDrawing(ListItemDrawing handler);
-
-// The shell commands that open a dialog or an outside program (options,
-// movie, web, about): each one's part sets its handler; a command without
-// one only reaches the active page.
-using ShellCommandHandler = void (*)(HWND mainWindow);
-void SetShellCommand(unsigned commandId, ShellCommandHandler handler);

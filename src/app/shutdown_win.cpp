@@ -6,9 +6,9 @@
 #include "app/main_window_win.h"
 #include "base/process_state.h"
 #include "restart/restart_command.h"
-#include "app/settings_win.h"
 #include "app/shell_win.h"
 #include "app/splash_win.h"
+#include "win/handles_win.h"
 
 namespace {
 // Every way out saves the settings: the ordinary ones through the main
@@ -20,15 +20,12 @@ void CloseWindows() {
   MSG quit;
   PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
   DestroySplash();
-  if (!MainWindowDestroyHandled()) {
+  if (!TheMainWindow().DestroyHandled()) {
     // Without a main window no destroy handling will save them.
     if (!Shell().mainWindow) SaveSettingsWithFrame(Shell().frame.window());
     Shell().frame.DestroyWindowIfAny();
   }
 }
-
-// Mail support is released here once it exists.
-void ReleaseMailSupport() {}
 
 // Pages still in the list (none in the ordinary course) are deleted here.
 void DeleteRemainingPages() { DeleteAllPages(); }
@@ -57,17 +54,14 @@ void StartRestartProgram() {
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION process{};
   const char* folder = Process().startFolder[0] ? Process().startFolder : nullptr;
-  if (CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
-                     &process)) {
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-  }
+  if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, folder, &startup, &process)) return;
+  KernelHandle thread(process.hThread);
+  KernelHandle started(process.hProcess);
 }
 }  // namespace
 
 int ShutDownProgram(int exitCode) {
   CloseWindows();
-  ReleaseMailSupport();
   DeleteRemainingPages();
   DeleteNameIndexes();
   DeleteShellDrawing();

@@ -1,74 +1,109 @@
 #include "app/splash_win.h"
 
 #include <ctime>
+#include <utility>
 
 #include "win/dib_win.h"
 #include "win/gdi_handles_win.h"
+#include "win/window_object_win.h"
 
 namespace {
+constexpr const char* kSplashClass = "Splash";
 constexpr const char* kSplashPicture = "IDB_SPLASH";
 constexpr int kSplashSeconds = 3;
+
+class Splash {
+ public:
+  static constexpr int kDeletedWithWindow = 1;
+  Splash(GdiBitmap bitmap, GdiPalette palette) : bitmap_(std::move(bitmap)), palette_(std::move(palette)) {}
+  Splash(const Splash&) = delete;
+  Splash& operator=(const Splash&) = delete;
+
+ private:
+  friend struct WindowObject<Splash>;
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnPaint();
+  LRESULT RealizeOwnPalette();
+
+  HWND window_ = nullptr;
+  GdiBitmap bitmap_;
+  GdiPalette palette_;  // none for a picture without a colour table
+};
+
+using SplashBinding = WindowObject<Splash>;
 
 HWND g_splash = nullptr;
 std::time_t g_splashTime = 0;
 
-// The window's four extra bytes hold its bitmap: bitmap handles carry 32
-// significant bits, also in a 64-bit process.
-HBITMAP SplashBitmap(HWND window) {
-  return static_cast<HBITMAP>(LongToHandle(GetWindowLongA(window, 0)));
+LRESULT Splash::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_ERASEBKGND: return 1;  // the picture covers the window
+    case WM_QUERYNEWPALETTE: return RealizeOwnPalette();
+    case WM_PALETTECHANGED:
+      if (reinterpret_cast<HWND>(wParam) != window_) RealizeOwnPalette();
+      return 0;
+    case WM_DESTROY:
+      if (g_splash == window_) g_splash = nullptr;
+      return 0;
+    default: return DefWindowProcA(window_, message, wParam, lParam);
+  }
 }
 
-void OnPaint(HWND window) {
+void Splash::OnPaint() {
   PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
+  HDC dc = BeginPaint(window_, &ps);
   if (!dc) return;
-  HBITMAP bitmap = SplashBitmap(window);
   BITMAP info{};
-  if (bitmap && GetObjectA(bitmap, sizeof info, &info)) {
+  if (bitmap_ && GetObjectA(bitmap_.Get(), sizeof info, &info)) {
+    SelectedPalette windowPalette(dc, palette_.Get(), FALSE);
+    if (palette_) RealizePalette(dc);
     MemoryDC memory(dc);
-    SelectedObject selected(memory.Get(), bitmap);
-    if (memory && selected.Ok())
-      BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory.Get(), 0, 0, SRCCOPY);
+    SelectedPalette memoryPalette(memory.Get(), palette_.Get(), FALSE);
+    SelectedObject selected(memory.Get(), bitmap_.Get());
+    if (memory && selected.Ok()) BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory.Get(), 0, 0, SRCCOPY);
   }
-  EndPaint(window, &ps);
+  EndPaint(window_, &ps);
+}
+
+// Returns 1 when realising the palette changed the system palette; the
+// picture is then painted again in its own colours.
+LRESULT Splash::RealizeOwnPalette() {
+  if (!palette_) return 0;
+  WindowDC dc(window_);
+  if (!dc) return 0;
+  SelectedPalette selected(dc.Get(), palette_.Get(), FALSE);
+  const UINT changed = RealizePalette(dc.Get());
+  if (changed && changed != GDI_ERROR) InvalidateRect(window_, nullptr, FALSE);
+  return changed && changed != GDI_ERROR ? 1 : 0;
 }
 }  // namespace
 
-LRESULT CALLBACK SplashWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT:
-      OnPaint(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the picture covers the window
-    case WM_DESTROY: {
-      HBITMAP bitmap = SplashBitmap(window);
-      SetWindowLongA(window, 0, 0);
-      if (bitmap) DeleteObject(bitmap);
-      return 0;
-    }
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
-  }
+int RegisterSplashClass(HINSTANCE instance) {
+  WindowClassSpec spec;
+  spec.name = kSplashClass;
+  spec.procedure = SplashBinding::Procedure;
+  spec.icon = "IDI_FERN";
+  return RegisterWindowClass(instance, spec);
 }
 
 void ShowSplash(HINSTANCE instance) {
   g_splashTime = std::time(nullptr);
   if (!FindResourceA(instance, kSplashPicture, reinterpret_cast<LPCSTR>(RT_BITMAP))) return;
   GdiBitmap bitmap;
+  GdiPalette palette;
   {
     WindowDC screen(nullptr);
-    bitmap = LoadSplashBitmap(screen.Get(), kSplashPicture);
+    LoadSplashBitmap(screen.Get(), kSplashPicture, &bitmap, &palette);
   }
   BITMAP info{};
   if (!bitmap || !GetObjectA(bitmap.Get(), sizeof info, &info)) return;
-  int x = GetSystemMetrics(SM_CXSCREEN) / 2 - info.bmWidth / 2;
-  int y = GetSystemMetrics(SM_CYSCREEN) / 2 - info.bmHeight / 2;
-  g_splash = CreateWindowExA(0, "Splash", "", WS_POPUP | WS_BORDER, x, y, info.bmWidth,
-                             info.bmHeight, nullptr, nullptr, instance, nullptr);
+  const int x = GetSystemMetrics(SM_CXSCREEN) / 2 - info.bmWidth / 2;
+  const int y = GetSystemMetrics(SM_CYSCREEN) / 2 - info.bmHeight / 2;
+  g_splash = SplashBinding::CreateOwning(new Splash(std::move(bitmap), std::move(palette)), 0, kSplashClass, "",
+                                         WS_POPUP | WS_BORDER, x, y, info.bmWidth, info.bmHeight, nullptr, nullptr,
+                                         instance);
   if (!g_splash) return;
-  // The window owns the bitmap from here and deletes it when destroyed.
-  SetWindowLongA(g_splash, 0, HandleToLong(bitmap.Release()));
   ShowWindow(g_splash, SW_SHOWNORMAL);
   UpdateWindow(g_splash);
   g_splashTime = std::time(nullptr);
@@ -79,9 +114,8 @@ void EndSplash() {
   // The wait paints the splash and the frame but dispatches nothing else,
   // so no timer tick is handled before the message loop runs. It is bounded
   // by elapsed time too, in case the clock is set back meanwhile.
-  DWORD started = GetTickCount();
-  while (std::time(nullptr) < g_splashTime + kSplashSeconds &&
-         GetTickCount() - started < (kSplashSeconds + 1) * 1000u) {
+  const DWORD started = GetTickCount();
+  while (std::time(nullptr) < g_splashTime + kSplashSeconds && GetTickCount() - started < (kSplashSeconds + 1) * 1000u) {
     UpdateWindow(g_splash);
     Sleep(50);
   }

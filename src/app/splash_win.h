@@ -1,11 +1,14 @@
 // The splash: the picture "IDB_SPLASH" in a captionless popup centred on the
 // screen, up from the creation of the frame until the pages and the button
 // bar are built, and at least until the seconds clock has moved on by three.
+// It is painted with the picture's own palette, so that it keeps its colours
+// on a palette display.
 #pragma once
 
 #include <windows.h>
 
-LRESULT CALLBACK SplashWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Registers the splash's class "Splash". Returns 1 when the class is there.
+int RegisterSplashClass(HINSTANCE instance);
 
 // Shows and paints the splash and notes the time. Without the picture
 // resource no window is made and EndSplash has nothing to wait for.

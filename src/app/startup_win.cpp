@@ -5,20 +5,18 @@
 #include <direct.h>
 
 #include "pages/text_page_win.h"
-#include "app/background_win.h"
-#include "app/button_bar_program_win.h"
 #include "app/main_window_win.h"
+#include "controls/hyper_window_win.h"
+#include "controls/prompt_win.h"
 #include "base/path_util.h"
 #include "base/process_state.h"
 #include "base/program_end.h"
 #include "base/settings.h"
 #include "base/settings_key.h"
 #include "base/settings_store.h"
-#include "app/shell_colours_win.h"
 #include "base/messages.h"
 #include "app/shell_win.h"
 #include "app/splash_win.h"
-#include "app/window_classes_win.h"
 #include "tables/catalogue.h"
 
 namespace {
@@ -68,7 +66,11 @@ int EnterProgramFolder() {
   return 1;
 }
 
-int RegisterClasses() { return RegisterShellClasses(Shell().instance); }
+int RegisterClasses() {
+  HINSTANCE instance = Shell().instance;
+  return MainWindow::RegisterClass(instance) && RegisterHyperWindowClass(instance) && RegisterSplashClass(instance) &&
+         RegisterPromptClass(instance);
+}
 
 int MakeShellColours() {
   SetUpShellColours();  // without its drawing objects the shell paints in system colours
@@ -97,7 +99,8 @@ int BuildNameIndexes() {
 }
 
 int CreateMainWindow() {
-  HWND main = Shell().frame.CreateMainWindow("FernII", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND main = Shell().frame.CreateMainWindow(kMainWindowClass, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                                             &TheMainWindow());
   return main != nullptr;
 }
 
@@ -163,11 +166,11 @@ int RestoreActivePage() {
 
 // The mail button needs the mail support loaded, the movie button a
 // program registered for ".AVI" and the intro movie, the web button a
-// program registered for ".HTM": until those are looked up here, the three
-// stay off the bar.
+// program registered for ".HTM"; the program looks none of them up, so the
+// three stay off the bar.
 int BuildButtonBar() {
   ProgramBarConditions conditions;
-  CreateProgramButtonBar(Shell().mainWindow, conditions);
+  TheMainWindow().CreateButtonBar(conditions);
   return 1;
 }
 
@@ -181,9 +184,6 @@ int RepaintActivePage() {
   return 1;
 }
 
-// The tips dialog opens here, when HelpTips is on, once it exists.
-int ShowTips() { return 1; }
-
 using Step = int (*)();
 
 // The start-up order. A step that returns 0 stops the start-up; so does an
@@ -193,7 +193,7 @@ constexpr Step kSteps[] = {
     RegisterClasses,     MakeShellColours,    CreateFrame,        ClearRestartFlag,
     ShowSplashPicture,   BuildNameIndexes,    CreateMainWindow,   CreateAnnotationEdit,
     StartMainTimer,      RepaintFrame,        CreatePages,        RestoreActivePage,
-    BuildButtonBar,      EndSplashPicture,    RepaintActivePage,  ShowTips,
+    BuildButtonBar,      EndSplashPicture,    RepaintActivePage,
 };
 }  // namespace
 

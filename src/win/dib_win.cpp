@@ -142,15 +142,20 @@ void PaintBitmap(HDC dc, const RECT& dest, HBITMAP bitmap, const RECT& src, HPAL
   if (previous) SetStretchBltMode(dc, previous);
 }
 
-GdiBitmap LoadSplashBitmap(HDC dc, const char* name) {
+int LoadSplashBitmap(HDC dc, const char* name, GdiBitmap* bitmapOut, GdiPalette* paletteOut) {
+  if (!bitmapOut || !paletteOut) return 0;
+  *bitmapOut = GdiBitmap();
+  *paletteOut = GdiPalette();
   HINSTANCE instance = GetModuleHandleA(nullptr);
   HRSRC resource = FindResourceA(instance, name, reinterpret_cast<LPCSTR>(RT_BITMAP));
   HGLOBAL loaded = resource ? LoadResource(instance, resource) : nullptr;
   const void* data = loaded ? LockResource(loaded) : nullptr;
   DibView dib{static_cast<const unsigned char*>(data), resource ? SizeofResource(instance, resource) : 0};
   DibLayout l;
-  if (!data || !dc || !DibCheckLayout(dib, &l) || l.colorCount == 0)
-    return GdiBitmap(LoadBitmapA(instance, name));
+  if (!data || !dc || !DibCheckLayout(dib, &l) || l.colorCount == 0) {
+    bitmapOut->Reset(LoadBitmapA(instance, name));
+    return *bitmapOut ? 1 : 0;
+  }
 
   GdiPalette palette = MakePalette(dib, l, PC_NOCOLLAPSE);
   GdiDibInfo info;
@@ -168,10 +173,15 @@ GdiBitmap LoadSplashBitmap(HDC dc, const char* name) {
                                 DIB_RGB_COLORS));
   }
   // The previous palette is back in the context; it is realised afresh next
-  // time. The splash palette itself is deleted with its owner.
+  // time.
   if (previous) UnrealizeObject(previous);
-  if (!bitmap) return GdiBitmap(LoadBitmapA(instance, name));
-  return bitmap;
+  if (!bitmap) {
+    bitmapOut->Reset(LoadBitmapA(instance, name));
+    return *bitmapOut ? 1 : 0;
+  }
+  *bitmapOut = std::move(bitmap);
+  *paletteOut = std::move(palette);
+  return 1;
 }
 
 int LoadTextureFile(const char* path, TextureImage* out) {

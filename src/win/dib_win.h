@@ -29,9 +29,11 @@ void PaintBitmap(HDC dc, const RECT& dest, HBITMAP bitmap, const RECT& src, HPAL
 
 // The splash picture: the bitmap resource of that name made into a device
 // bitmap with a palette of its own colours, each entry PC_NOCOLLAPSE so that
-// they stay separate entries of the system palette. A resource whose data
-// cannot be had or that has no colour table is loaded as an ordinary bitmap.
-GdiBitmap LoadSplashBitmap(HDC dc, const char* name);
+// they stay separate entries of the system palette; the palette is kept for
+// painting. A resource whose data cannot be had or that has no colour table
+// is loaded as an ordinary bitmap, without a palette. Returns 1 when there
+// is a bitmap.
+int LoadSplashBitmap(HDC dc, const char* name, GdiBitmap* bitmap, GdiPalette* palette);
 
 // A bitmap file as a device bitmap with its palette: the background
 // textures and any other tiled picture.

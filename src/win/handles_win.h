@@ -37,6 +37,9 @@ class KernelHandle {
 // A block of movable global memory, freed unless the clipboard takes it.
 class GlobalMemory {
  public:
+  GlobalMemory() : block_(nullptr) {}
+  // Takes a block the system handed out (the printer dialog's settings).
+  explicit GlobalMemory(HGLOBAL block) : block_(block) {}
   // A zero-initialised block holding size bytes copied from data (the block
   // is size bytes long; data may be none for an empty block).
   GlobalMemory(const void* data, std::size_t size)
@@ -57,6 +60,14 @@ class GlobalMemory {
   GlobalMemory& operator=(const GlobalMemory&) = delete;
 
   explicit operator bool() const { return block_ != nullptr; }
+  HGLOBAL Get() const { return block_; }
+  // Gives the block up without freeing it.
+  HGLOBAL Release() { return std::exchange(block_, nullptr); }
+  // Frees the block held and takes another (or none).
+  void Reset(HGLOBAL block = nullptr) {
+    if (block_ && block_ != block) GlobalFree(block_);
+    block_ = block;
+  }
   // Hands the block to the opened clipboard; it belongs to the clipboard
   // once taken. Returns 1 when it was taken.
   int GiveToClipboard(UINT format) {

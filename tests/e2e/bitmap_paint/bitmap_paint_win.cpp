@@ -194,7 +194,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   }
   {
     WindowDC screen(nullptr);
-    GdiBitmap splash = LoadSplashBitmap(screen.Get(), "IDB_SPLASH");
+    GdiBitmap splash;
+    GdiPalette palette;
+    LoadSplashBitmap(screen.Get(), "IDB_SPLASH", &splash, &palette);
     BITMAP info{};
     if (splash && GetObjectA(splash.Get(), sizeof info, &info)) {
       Canvas c(screen.Get(), info.bmWidth, info.bmHeight);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/button_bar_program.h"
+#include "app/program_bar.h"
 
 namespace {
 

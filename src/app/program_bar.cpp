@@ -1,4 +1,4 @@
-#include "app/button_bar_program.h"
+#include "app/program_bar.h"
 
 #include "base/messages.h"
 

@@ -1,9 +1,0 @@
-#include "app/shell_hooks_win.h"
-
-#include "win/wait_cursor_win.h"
-
-void InstallShellHooks() {
-  InstallMessageBoxReporter();
-  InstallWaitCursor();
-  InstallProgramEnd();
-}

@@ -1,0 +1,211 @@
+#include "app/shell_win.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "app/main_window_win.h"
+#include "base/background.h"
+#include "base/colour.h"
+#include "base/dib.h"
+#include "base/path_util.h"
+#include "base/program_end.h"
+#include "base/reporter.h"
+#include "base/settings.h"
+#include "base/settings_store.h"
+#include "win/dib_win.h"
+#include "win/wait_cursor_win.h"
+
+ShellState& Shell() {
+  static ShellState state;
+  return state;
+}
+
+int ShellDrawing::Make(COLORREF shell, COLORREF light, COLORREF dark) {
+  brush.Reset(CreateSolidBrush(shell));
+  lightPen.Reset(CreatePen(PS_SOLID, 1, light));
+  darkPen.Reset(CreatePen(PS_SOLID, 1, dark));
+  return brush && lightPen && darkPen;
+}
+
+void ShellDrawing::Delete() {
+  brush.Reset();
+  lightPen.Reset();
+  darkPen.Reset();
+}
+
+int AddPageWithTab(std::unique_ptr<PAGE> page, int tabId, const char* label) {
+  if (!page) return -1;
+  PAGE* added = page.get();
+  ShellState& shell = Shell();
+  int index = shell.pages.Add(std::move(page));
+  if (index < 0) return -1;
+  shell.frame.AddTab(tabId, label, added->Brush(), added->LightPen(), added->DarkPen());
+  return index;
+}
+
+void DeleteAllPages() {
+  ShellState& shell = Shell();
+  shell.frame.ClearTabs();
+  shell.pages.DeleteAll();
+}
+
+// --- shell colours
+
+namespace {
+int ColourPart(const char* text) {
+  int value = std::atoi(text);
+  if (value < 0) return 0;
+  return value > 255 ? 255 : value;
+}
+
+// "Color" holds three decimal numbers at characters 0, 5 and 10 (as in
+// "0192 0192 0192"); a value starting with N means none. Returns 1 and the
+// colour when a colour is stored.
+int StoredShellColour(COLORREF* colour) {
+  StoreKey key(StoreRoot::User, kProgramKey, StoreAccess::Read);
+  if (!key.IsOpen()) return 0;
+  // Zero-filled, so that reading a short value at the fixed offsets stays
+  // inside the buffer and gives 0.
+  char text[50] = {};
+  if (!key.ReadText("Color", text, sizeof text) || text[0] == 'N') return 0;
+  *colour = RGB(ColourPart(text), ColourPart(text + 5), ColourPart(text + 10));
+  return 1;
+}
+
+void DeriveShades(COLORREF colour, COLORREF* light, COLORREF* dark) {
+  RgbColour rgb = FromColorRef(colour);
+  *light = ToColorRef(LightShade(rgb));
+  *dark = ToColorRef(DarkShade(rgb));
+}
+}  // namespace
+
+int SetUpShellColours() {
+  ShellState& shell = Shell();
+  shell.shellColour = GetSysColor(COLOR_BTNFACE);
+  shell.lightShade = GetSysColor(COLOR_BTNHIGHLIGHT);
+  shell.darkShade = GetSysColor(COLOR_BTNSHADOW);
+  COLORREF stored;
+  if (StoredShellColour(&stored)) {
+    shell.shellColour = stored;
+    DeriveShades(stored, &shell.lightShade, &shell.darkShade);
+  }
+  return shell.drawing.Make(shell.shellColour, shell.lightShade, shell.darkShade);
+}
+
+// --- the seams: message boxes, the wait cursor, ending the run
+
+namespace {
+// Error messages as modal boxes owned by the main window, with an OK button
+// only. Before the main window exists (or after it is gone) they have no
+// owner.
+class MessageBoxReporter : public Reporter {
+ public:
+  void Show(const char* text, const char* caption) override {
+    HWND owner = Shell().mainWindow;
+    if (owner && !IsWindow(owner)) owner = nullptr;
+    MessageBoxA(owner, text, caption, MB_OK);
+  }
+};
+
+// Ending the run from deep inside (a required table that cannot be
+// opened). The request may come while a handler, a modal message box or a
+// dialog is on the stack, so nothing is destroyed here: a quit request ends
+// every modal loop and then the message loop, and the entry routine's
+// shut-down destroys the windows (which saves the settings) once no handler
+// runs. During start-up the entry routine sees the request after each step.
+int g_exitCode = 0;
+
+void OnEndRequested(int exitCode) {
+  g_exitCode = exitCode;
+  PostQuitMessage(exitCode);
+}
+}  // namespace
+
+int RequestedExitCode() { return g_exitCode; }
+
+void InstallShellHooks() {
+  static MessageBoxReporter reporter;
+  SetReporter(&reporter);
+  InstallWaitCursor();
+  SetProgramEndHook(OnEndRequested);
+}
+
+// --- background textures
+
+namespace {
+
+int MakeBackground(DibView dib, void** bitmap, void** palette) {
+  GdiPalette pal = CreateDibPalette(dib);
+  GdiBitmap bmp = DibToBitmap(dib, pal.Get());
+  if (!bmp) return 0;
+  *bitmap = bmp.Release();
+  *palette = pal.Release();
+  return 1;
+}
+
+void ReleaseBackgroundObjects(void* bitmap, void* palette) {
+  // Taken back into owners, which delete them here.
+  GdiBitmap ownedBitmap(static_cast<HBITMAP>(bitmap));
+  GdiPalette ownedPalette(static_cast<HPALETTE>(palette));
+}
+
+constexpr BackgroundMaker kGdiMaker = {MakeBackground, ReleaseBackgroundObjects};
+
+}  // namespace
+
+void UseGdiBackgrounds() {
+  SetBackgroundMaker(&kGdiMaker);
+  Settings& s = TheSettings();
+  char name[sizeof s.Background];
+  CopyText(name, sizeof name, s.Background);
+  LoadBackground(name);
+}
+
+// --- settings with the frame
+
+namespace {
+// The frame's rectangle on the screen as it is when restored. The placement
+// gives it in work-area coordinates, which lie off the screen's by the work
+// area's origin (a task bar at the left or top).
+int RestoredFrameRect(HWND frame, RECT* r) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  if (!frame || !GetWindowPlacement(frame, &placement)) return 0;
+  *r = placement.rcNormalPosition;
+  RECT work{};
+  if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) OffsetRect(r, work.left, work.top);
+  return 1;
+}
+}  // namespace
+
+void SaveSettingsWithFrame(HWND frame) {
+  RECT r;
+  if (RestoredFrameRect(frame, &r) || (frame && GetWindowRect(frame, &r))) {
+    FrameBounds rect;
+    rect.left = r.left;
+    rect.top = r.top;
+    rect.right = r.right;
+    rect.bottom = r.bottom;
+    SaveSettings(&rect);
+    return;
+  }
+  SaveSettings(nullptr);
+}
+
+// --- the message loop
+
+int RunMessageLoop() {
+  MSG msg{};
+  for (;;) {
+    BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got == 0) break;        // the quit request
+    if (got == -1) return 0;    // cannot happen with no window filter; end plainly
+    TranslateMessage(&msg);
+    // F1 released anywhere goes to the main window, which opens the help
+    // for the active page, whichever child had the focus.
+    if (msg.message == WM_KEYUP && msg.wParam == VK_F1 && Shell().mainWindow)
+      msg.hwnd = Shell().mainWindow;
+    DispatchMessageA(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
