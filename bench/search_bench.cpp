@@ -32,12 +32,15 @@ struct Query {
 
 // Rare: one record has all three. Common: synonyms 1000-1999 or genus
 // names 2000-2999, half the records, so both terms are looked for widely.
-// The phrase stands in the filler line of every record but the first.
+// The first phrase stands in ten records, the second in the filler line of
+// every record.
 const Query kQueries[] = {
     {"rare_and3", "genus0042 synonym_0042 region_00043", "\"genus0042\" AND \"synonym_0042\" AND \"region_00043\""},
     {"common_or2", "synonym_1 | genus2", "\"synonym_1\" OR \"genus2\""},
-    {"phrase", "\"words fill this\"", "\"words fill this\""},
+    {"phrase", "\"species: \\hgenus004\"", "\"species: \\hgenus004\""},
+    {"phrase_all", "\"words fill this\"", "\"words fill this\""},
 };
+constexpr int kQueryCount = sizeof kQueries / sizeof kQueries[0];
 
 // Takes the titles as a list would, keeping only the last and a count, so
 // that both searches are measured rather than a list's allocations.
@@ -162,7 +165,7 @@ void BM_Search(benchmark::State& state) {
   state.counters["found"] = found;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.size));
 }
-BENCHMARK(BM_Search)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Search)->DenseRange(0, kQueryCount - 1)->Unit(benchmark::kMicrosecond);
 
 void BM_Fts5(benchmark::State& state) {
   Fixture& f = TheFixture();
@@ -176,7 +179,7 @@ void BM_Fts5(benchmark::State& state) {
   }
   state.counters["found"] = found;
 }
-BENCHMARK(BM_Fts5)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Fts5)->DenseRange(0, kQueryCount - 1)->Unit(benchmark::kMicrosecond);
 
 // One pass of memchr over the whole text for a byte it does not hold.
 void BM_MemchrPass(benchmark::State& state) {
@@ -221,13 +224,15 @@ int main(int argc, char** argv) {
   }
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  // With --benchmark_repetitions the medians are compared.
   auto time = [&](const std::string& name) {
-    auto it = reporter.times.find(name);
+    auto it = reporter.times.find(name + "_median");
+    if (it == reporter.times.end()) it = reporter.times.find(name);
     return it == reporter.times.end() ? 0.0 : it->second;
   };
   double pass = time("BM_MemchrPass");
   std::printf("\n%-12s %12s %12s %14s %16s\n", "query", "search us", "fts5 us", "search/fts5", "search/memchr");
-  for (std::size_t i = 0; i < sizeof kQueries / sizeof kQueries[0]; ++i) {
+  for (int i = 0; i < kQueryCount; ++i) {
     double search = time("BM_Search/" + std::to_string(i));
     double fts5 = time("BM_Fts5/" + std::to_string(i));
     if (search <= 0) continue;

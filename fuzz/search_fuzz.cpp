@@ -1,7 +1,7 @@
 // Fuzzes the full-text search. The input's first line is the expression,
 // the rest a hypertext file's plain text. The parse must stay within its
-// tables, and the search (term skipping, record jumps, first-character
-// skip) must list exactly what the plain algorithm lists; FindWordCI must
+// tables, and the search (term skipping, record jumps, the one-character
+// skip on each term's anchor) must list exactly what the plain algorithm lists; FindWordCI must
 // agree with a position-by-position comparison on every record and term.
 #include <cstddef>
 #include <cstdint>

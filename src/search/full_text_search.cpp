@@ -54,6 +54,23 @@ void TakeTitle(const char* start, const char* end, char* title, std::size_t size
   title[n] = 0;
 }
 
+// Byte counts of a sample of the text, for choosing each term's anchor: 16
+// slices of 128 bytes spread evenly over it, or the whole of a shorter text.
+void SampleCounts(const char* begin, const char* end, unsigned* counts) {
+  constexpr std::size_t kSlices = 16;
+  constexpr std::size_t kSlice = 128;
+  std::memset(counts, 0, 256 * sizeof *counts);
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(begin);
+  const std::size_t size = static_cast<std::size_t>(end - begin);
+  if (size <= kSlices * kSlice) {
+    for (std::size_t i = 0; i < size; ++i) ++counts[p[i]];
+    return;
+  }
+  const std::size_t step = size / kSlices;
+  for (std::size_t s = 0; s < kSlices; ++s)
+    for (std::size_t i = 0; i < kSlice; ++i) ++counts[p[s * step + i]];
+}
+
 // The record that holds position p: the last in [lo, hi) whose start is at
 // or before it (that of lo is).
 int RecordHolding(const HyperFile& reader, int lo, int hi, const char* p) {
@@ -73,6 +90,11 @@ int RecordHolding(const HyperFile& reader, int lo, int hi, const char* p) {
 // text). Left to right, a term is looked for only when its flag can change
 // the result: not after a false result for AND, not after a true one for OR.
 //
+// Each term's one-character skip runs on its rarest character (ChooseAnchor
+// on a sample of the text) rather than always on its first: the answers are
+// the same, and with the letters of a term about equally common in herbal
+// text, the rarest one leaves memchr far fewer candidates to stop at.
+//
 // Term 0 and the OR terms decide where a false record may be followed by a
 // true one: a record none of them occurs in is false whatever the AND terms
 // say. So after a false record whose cursors of those terms are all known
@@ -86,14 +108,22 @@ int SearchRecords(ListControl& results, const HyperFile& reader) {
   const char* first = reader.RecordStart(0);
   const char* last = reader.RecordStart(records - 1);
   if (!first || !last) return 0;
+  // The reader ends its text with a NUL.
   const char* textEnd = last + std::strcspn(last, ">");
   TermCursor cursors[kMaxSearchTerms];
+  unsigned counts[256];
+  int sampled = 0;
   for (int i = 0; i < count; ++i) {
     const char* term = t.terms[i];
     const void* nul = std::memchr(term, 0, kSearchTermSize);
     std::size_t length = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - term) : kSearchTermSize;
     if (!length || std::memchr(term, '>', length)) continue;
-    cursors[i].finder = WordFinder(first, textEnd, term, length);
+    if (length > 1 && !sampled) {
+      SampleCounts(first, textEnd, counts);
+      sampled = 1;
+    }
+    std::size_t anchor = length > 1 ? ChooseAnchor(term, length, counts) : 0;
+    cursors[i].finder = WordFinder(first, textEnd, term, length, anchor);
     cursors[i].findable = 1;
   }
   int added = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -65,17 +66,29 @@ TEST(FindWordCIMissingTest, MissingTextOrWordFindsNothing) {
 TEST(WordFinderTest, AgreesWithThePlainAlgorithmOnRandomTexts) {
   std::mt19937 random(20240611);
   const std::string alphabet = std::string("aAbBcC ab\n>\xE1\xC1[{") + '\0';
-  for (int round = 0; round < 3000; ++round) {
-    std::string text(random() % 120, ' ');
+  for (int round = 0; round < 4000; ++round) {
+    std::string text(random() % 160, ' ');
     for (char& ch : text) ch = random() % 8 == 0 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
-    std::string word(1 + random() % 4, ' ');
+    // Mostly short words; now and then one longer than eight bytes (compared
+    // eight at a time) or than the finder's folded copy.
+    const std::size_t length = round % 10 == 0 ? 1 + random() % 80 : 1 + random() % 4;
+    std::string word(length, ' ');
     for (char& ch : word) ch = alphabet[random() % (alphabet.size() - 1)];
-    WordFinder finder(text.data(), text.data() + text.size(), word.data(), word.size());
+    // A long word is mostly taken from the text, so that it is found at times.
+    if (length > 4 && text.size() > length && random() % 2) {
+      std::size_t at = random() % (text.size() - length);
+      word = text.substr(at, length);
+      for (char& ch : word)
+        if (random() % 3 == 0 && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    // Any anchor, also one past the word (which counts as 0), gives the same answers.
+    const std::size_t anchor = random() % (word.size() + 1);
+    WordFinder finder(text.data(), text.data() + text.size(), word.data(), word.size(), anchor);
     std::size_t from = 0;
     for (int step = 0; step < 12 && from <= text.size(); ++step) {
       long expected = NaiveFind(text, from, word);
       const char* found = finder.FindFrom(text.data() + from);
-      ASSERT_EQ(Offset(text.data(), found), expected) << "round " << round << " from " << from;
+      ASSERT_EQ(Offset(text.data(), found), expected) << "round " << round << " from " << from << " anchor " << anchor;
       // Mostly forward, now and then back.
       from = random() % 5 == 0 ? random() % (text.size() + 1) : from + 1 + random() % 20;
     }
@@ -83,6 +96,61 @@ TEST(WordFinderTest, AgreesWithThePlainAlgorithmOnRandomTexts) {
       ASSERT_EQ(Offset(text.c_str(), FindWordCI(text.c_str(), word.c_str())), NaiveFind(text, 0, word));
     }
   }
+}
+
+// Long words found and missed by one byte at each place, in both cases,
+// across the eight-byte comparison and beyond the folded copy.
+TEST(WordFinderTest, ComparesLongWordsByteForByte) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text.push_back(static_cast<char>('a' + i % 26));
+  for (std::size_t length : {8u, 9u, 15u, 16u, 17u, 63u, 64u, 65u, 120u}) {
+    const std::size_t at = 7;
+    std::string word = text.substr(at, length);
+    for (std::size_t i = 0; i < length; i += 3) word[i] = static_cast<char>(word[i] - 'a' + 'A');
+    WordFinder finder(text.data(), text.data() + text.size(), word.data(), word.size(), length / 2);
+    EXPECT_EQ(finder.FindFrom(text.data()), text.data() + at) << length;
+    for (std::size_t i = 0; i < length; ++i) {
+      std::string wrong = word;
+      wrong[i] = '#';
+      WordFinder miss(text.data(), text.data() + text.size(), wrong.data(), wrong.size(), i == 0 ? 1 : 0);
+      EXPECT_EQ(miss.FindFrom(text.data()), nullptr) << length << " at " << i;
+    }
+  }
+}
+
+struct AnchorCase {
+  const char* word;
+  std::size_t anchor;
+};
+
+class ChooseAnchorTest : public ::testing::TestWithParam<AnchorCase> {};
+
+// Counts as in English text: e and t common, z and q rare, upper-case
+// letters rarer than lower-case ones, digits in between.
+TEST_P(ChooseAnchorTest, TakesTheRarestCharacter) {
+  unsigned counts[256] = {};
+  for (int c = 'a'; c <= 'z'; ++c) counts[c] = 40;
+  for (int c = 'A'; c <= 'Z'; ++c) counts[c] = 2;
+  counts['e'] = counts['t'] = 120;
+  counts['z'] = counts['q'] = 1;
+  counts['Q'] = 30;
+  counts[' '] = 200;
+  for (int c = '0'; c <= '9'; ++c) counts[c] = 10;
+  const AnchorCase& c = GetParam();
+  EXPECT_EQ(ChooseAnchor(c.word, std::strlen(c.word), counts), c.anchor) << c.word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChooseAnchorTest,
+                         ::testing::Values(AnchorCase{"breeze", 4}, AnchorCase{"ZEBRA", 0},  // either case of z
+                                           AnchorCase{"bread", 0},                           // a tie: the first
+                                           AnchorCase{"quiz", 3},  // q is rare but Q is not
+                                           AnchorCase{"vitamin b12", 9},  // a digit has one case
+                                           AnchorCase{"sore throat", 0}, AnchorCase{"e", 0}, AnchorCase{"", 0}));
+
+TEST(ChooseAnchorMissingTest, NoWordOrNoCountsAnchorsAtTheStart) {
+  unsigned counts[256] = {};
+  EXPECT_EQ(ChooseAnchor(nullptr, 3, counts), 0u);
+  EXPECT_EQ(ChooseAnchor("abc", 3, nullptr), 0u);
 }
 
 TEST(WordFinderTest, AnEmptyFinderOrWordFindsNothing) {

@@ -1,7 +1,7 @@
 // The search's answers against the plain algorithm (search_test_support.h)
 // on thousands of random expressions over random files: the skipping of
-// terms, the jumps over records and the first-character skip must never
-// change a result.
+// terms, the jumps over records and the skip on each term's rarest
+// character must never change a result.
 #include <gtest/gtest.h>
 
 #include <random>
