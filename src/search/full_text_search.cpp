@@ -92,8 +92,8 @@ int RecordHolding(const HyperFile& reader, int lo, int hi, const char* p) {
 //
 // Each term's one-character skip runs on its rarest character (ChooseAnchor
 // on a sample of the text) rather than always on its first: the answers are
-// the same, and with the letters of a term about equally common in herbal
-// text, the rarest one leaves memchr far fewer candidates to stop at.
+// the same, and a term's rarest character mostly leaves memchr far fewer
+// candidates to stop at than its first (every 's' in the text for "sore").
 //
 // Term 0 and the OR terms decide where a false record may be followed by a
 // true one: a record none of them occurs in is false whatever the AND terms
