@@ -43,7 +43,15 @@ if(FERNWISE_BENCH)
   foreach(src ${BENCH_SOURCES})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
-    target_link_libraries(${name} PRIVATE fernwise_core benchmark::benchmark_main)
+    if(name STREQUAL "search_bench")
+      # Measured against SQLite's FTS5 on the synth limit file; only this
+      # benchmark links SQLite, the program never does. It prints its own
+      # ratios, so it has a main of its own.
+      find_package(SQLite3 REQUIRED)
+      target_link_libraries(${name} PRIVATE fwdata_content fernwise_core SQLite::SQLite3 benchmark::benchmark)
+    else()
+      target_link_libraries(${name} PRIVATE fernwise_core benchmark::benchmark_main)
+    endif()
   endforeach()
 endif()
 
