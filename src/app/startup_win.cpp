@@ -130,9 +130,9 @@ int RepaintFrame() {
 // Painted at once, so that the tab strip grows while the splash is up.
 void RepaintFrameNow() { UpdateWindow(Shell().frame.window()); }
 
-// The pages (herbs, products, components, search, calculator, dictionary)
-// are made here in that order, each with its tab; the herb, product,
-// search and calculator pages join once they exist.
+// The pages are made in the order herbs, products, components, search,
+// calculator, dictionary, each with its tab; the product and calculator
+// pages only when the product table exists.
 int CreatePages() {
   HWND main = Shell().mainWindow;
   AddPageWithTab(MakeComponentsPage(main, Shell().annotationEdit), kTabComponents, "Components");

@@ -6,10 +6,6 @@
 // its shades, brush and pens, and the frame drawing helpers. LISTPAGE adds
 // the shared list-page layout: list, caption, picture, hypertext,
 // annotation and button-row panes with splitter bars the user drags.
-//
-// The virtual operations keep this slot order: PAGE 0 WindowProc,
-// 1 CreateChildren, 2 Show, 3 Hide, 4 Relayout, 5 LoadContent,
-// 6 destructor; LISTPAGE 7 FrameProc, 8 Layout, 9 Paint.
 #pragma once
 
 #include <windows.h>
@@ -31,20 +27,20 @@ class PAGE {
   // makes the brush and the light and dark pens.
   PAGE(HWND mainWindow, const char* name, const char* helpKeyword, RgbColour defaultColour);
 
-  // 0: every message the main window passes on while the page is active.
+  // every message the main window passes on while the page is active.
   // A page answers what it knows and gives the rest to DefWindowProcA.
   virtual LRESULT WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) = 0;
-  // 1: makes the page's child windows; nothing here.
+  // makes the page's child windows; nothing here.
   virtual void CreateChildren();
-  // 2: the page became active, or the main window changed size.
+  // the page became active, or the main window changed size.
   virtual void Show();
-  // 3: another page becomes active.
+  // another page becomes active.
   virtual void Hide();
-  // 4: the options dialog's "&Reset": positions back to their defaults.
+  // the options dialog's "&Reset": positions back to their defaults.
   virtual void Relayout() = 0;
-  // 5: fills the page's lists.
+  // fills the page's lists.
   virtual void LoadContent() = 0;
-  // 6: writes the colour value; brush and pens go with their owners.
+  // writes the colour value; brush and pens go with their owners.
   virtual ~PAGE();
 
   PAGE(const PAGE&) = delete;
@@ -99,20 +95,20 @@ class LISTPAGE : public PAGE {
  public:
   LISTPAGE(HWND mainWindow, const char* name, const char* helpKeyword, RgbColour defaultColour);
 
-  // 0: every list page gives each message to FrameProc first.
+  // every list page gives each message to FrameProc first.
   LRESULT WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) override = 0;
-  // 4: the list pages call Layout with the reset flag.
+  // the list pages call Layout with the reset flag.
   void Relayout() override = 0;
   void LoadContent() override = 0;
 
-  // 7: splitter dragging on mouse movement and left-button press and
+  // splitter dragging on mouse movement and left-button press and
   // release (and a lost capture); always answers 0.
   virtual LRESULT FrameProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam);
-  // 8: the pane geometry for the main window's client area; without reset
+  // the pane geometry for the main window's client area; without reset
   // the saved positions are read and brought into range, with reset the
   // defaults are taken and saved.
   virtual void Layout(HWND mainWindow, int reset);
-  // 9: page background and the frames of the list, caption, hypertext,
+  // page background and the frames of the list, caption, hypertext,
   // annotation and picture panes. Pages draw their captions over it.
   virtual void Paint(HDC dc);
 
