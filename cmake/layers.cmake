@@ -51,7 +51,8 @@ if(WIN32)
   target_link_libraries(fw_win PUBLIC gdi32 comdlg32 winmm shell32 advapi32 user32)
 endif()
 
-# The restart program stands apart: its command line and base's helpers.
-# The shut-down builds the same command line to start it.
-fernwise_layer(restart fw_base)
+# The restart program stands apart: its command line over base's helpers
+# and the Win32 wrappers. The shut-down builds the same command line to
+# start it.
+fernwise_layer(restart fw_win)
 target_link_libraries(fw_app PUBLIC fw_restart)

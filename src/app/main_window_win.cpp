@@ -213,9 +213,9 @@ void MainWindow::Print() {
   }
   printerMode_.Reset(dialog.hDevMode);
   printerNames_.Reset(dialog.hDevNames);
-  if (!chosen || !dialog.hDC) return;
-  SendMessageA(window_, PM_PRINT, reinterpret_cast<WPARAM>(dialog.hDC), 0);
-  DeleteDC(dialog.hDC);
+  OwnedDC printer(dialog.hDC);
+  if (!chosen || !printer) return;
+  SendMessageA(window_, PM_PRINT, reinterpret_cast<WPARAM>(printer.Get()), 0);
 }
 
 // The bibliography is one whole file shown in the herb page's hypertext

@@ -9,25 +9,25 @@
 #include <cstdint>
 
 #include "restart/restart_command.h"
+#include "win/handles_win.h"
 
 namespace {
 constexpr DWORD kParentWaitMs = 30000;
 
 // The process that started this one, or 0 when it cannot be told.
 DWORD ParentProcessId() {
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return 0;
+  KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot) return 0;
   DWORD self = GetCurrentProcessId();
   DWORD parent = 0;
   PROCESSENTRY32 entry{};
   entry.dwSize = sizeof entry;
-  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+  for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
     if (entry.th32ProcessID == self) {
       parent = entry.th32ParentProcessID;
       break;
     }
   }
-  CloseHandle(snapshot);
   return parent;
 }
 
@@ -43,13 +43,12 @@ std::int64_t CreationTime(HANDLE process) {
 void WaitForParent() {
   DWORD parentId = ParentProcessId();
   if (!parentId) return;
-  HANDLE parent = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, parentId);
+  KernelHandle parent(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, parentId));
   if (!parent) return;  // already gone
-  std::int64_t parentCreated = CreationTime(parent);
+  std::int64_t parentCreated = CreationTime(parent.Get());
   std::int64_t selfCreated = CreationTime(GetCurrentProcess());
   if (parentCreated < 0 || selfCreated < 0 || parentCreated <= selfCreated)
-    WaitForSingleObject(parent, kParentWaitMs);
-  CloseHandle(parent);
+    WaitForSingleObject(parent.Get(), kParentWaitMs);
 }
 
 int StartProgram(const char* path) {
@@ -63,8 +62,8 @@ int StartProgram(const char* path) {
   if (!CreateProcessA(path, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process))
     return 0;
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  KernelHandle thread(process.hThread);
+  KernelHandle started(process.hProcess);
   return 1;
 }
 }  // namespace

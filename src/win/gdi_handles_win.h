@@ -98,6 +98,23 @@ class WindowDC {
   HDC dc_;
 };
 
+// A context the caller was handed (a printer's from the print dialog),
+// deleted with DeleteDC.
+class OwnedDC {
+ public:
+  explicit OwnedDC(HDC dc) : dc_(dc) {}
+  ~OwnedDC() {
+    if (dc_) DeleteDC(dc_);
+  }
+  OwnedDC(const OwnedDC&) = delete;
+  OwnedDC& operator=(const OwnedDC&) = delete;
+  HDC Get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HDC dc_;
+};
+
 // A memory context compatible with another, deleted with DeleteDC.
 class MemoryDC {
  public:
