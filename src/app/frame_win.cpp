@@ -227,20 +227,7 @@ void TabFrame::OnLeftButtonUp(int x, int y) {
   if (window_) InvalidateRect(window_, &strip_, FALSE);
 }
 
-void TabFrame::OnRightButtonUp() {
-  PopupMenu menu;
-  if (!menu) return;
-  menu.Add(kMenuHelp, "&Help");
-  POINT at{0, 0};
-  GetCursorPos(&at);
-  UINT chosen = 0;
-  {
-    PromptsHeldBack whileOpen;
-    chosen = static_cast<UINT>(
-        TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
-  }
-  if (chosen == kMenuHelp) ShowHelp(Shell().mainWindow, kStripHelpKeyword);
-}
+void TabFrame::OnRightButtonUp() { HelpMenu(window_, Shell().mainWindow, kStripHelpKeyword); }
 
 void TabFrame::RunStripPrompt(UINT message) {
   if (!window_) return;

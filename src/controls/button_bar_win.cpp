@@ -10,7 +10,6 @@
 #include "controls/prompt_win.h"
 #include "controls/zoom_rect_win.h"
 #include "win/draw_transparent_win.h"
-#include "win/handles_win.h"
 
 namespace {
 constexpr const char* kBarClass = "BUTTONBAR";
@@ -122,6 +121,14 @@ FrameDrawing PictureButtonWindow::Drawing() const {
   return drawing;
 }
 
+void PictureButtonWindow::DrawBox(HDC dc, const PictureButton& button, int pressed) const {
+  const FrameDrawing drawing = Drawing();
+  if (pressed)
+    DrawPressedBox(dc, drawing, BoxOf(button));
+  else
+    DrawRaisedBox(dc, drawing, BoxOf(button));
+}
+
 void PictureButtonWindow::Redraw(int index, int pressed) {
   if (!buttons_.Valid(index) || !window_) return;
   WindowDC dc(window_);
@@ -202,11 +209,7 @@ void ButtonBar::LayOutButtons(int clientHeight) { LayOutBarButtons(&buttons_, cl
 
 void ButtonBar::DrawButton(HDC dc, int index, int pressed) {
   const PictureButton& b = buttons_.At(index);
-  const FrameDrawing drawing = Drawing();
-  if (pressed)
-    DrawPressedBox(dc, drawing, BoxOf(b));
-  else
-    DrawRaisedBox(dc, drawing, BoxOf(b));
+  DrawBox(dc, b, pressed);
   Point at = BarGlyphOrigin(b, pressed);
   DrawTransparent(dc, static_cast<HBITMAP>(b.normalBitmap), at.x, at.y, kBarGlyphSize, kBarGlyphSize);
 }
@@ -252,19 +255,8 @@ void ButtonBar::EndPress() {
 }
 
 void ButtonBar::OnRightUp() {
-  PopupMenu menu;
-  if (!menu) return;
-  menu.Add(kMenuHelp, "&Help");
   ClosePrompt();
-  POINT at{0, 0};
-  GetCursorPos(&at);
-  UINT chosen = 0;
-  {
-    PromptsHeldBack whileOpen;
-    chosen = static_cast<UINT>(
-        TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
-  }
-  if (chosen == kMenuHelp) ShowHelp(parent_, kBarHelpKeyword);
+  HelpMenu(window_, parent_, kBarHelpKeyword);
 }
 
 // --- a page's button row
@@ -298,11 +290,7 @@ void ButtonRow::LayOutButtons(int clientHeight) { LayOutRowButtons(&buttons_, cl
 
 void ButtonRow::DrawButton(HDC dc, int index, int pressed) {
   const PictureButton& b = buttons_.At(index);
-  const FrameDrawing drawing = Drawing();
-  if (pressed)
-    DrawPressedBox(dc, drawing, BoxOf(b));
-  else
-    DrawRaisedBox(dc, drawing, BoxOf(b));
+  DrawBox(dc, b, pressed);
   Point at = RowGlyphOrigin(b, pressed);
   HBITMAP glyph = static_cast<HBITMAP>(pressed ? b.selectedBitmap : b.normalBitmap);
   DrawTransparent(dc, glyph, at.x, at.y, b.glyphWidth, b.glyphHeight);

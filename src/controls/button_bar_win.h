@@ -49,6 +49,8 @@ class PictureButtonWindow {
   int CreateChildWindow(const char* className, HWND parent, const Rect& r);
   // Draws one button at once, outside painting.
   void Redraw(int index, int pressed);
+  // A button's box, raised or pressed, in the window's colours.
+  void DrawBox(HDC dc, const PictureButton& button, int pressed) const;
   // The drawing objects, or the system's button face when there are none.
   FrameDrawing Drawing() const;
 

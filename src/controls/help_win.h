@@ -8,3 +8,7 @@
 // switch it is looked up by its bare name from the working folder. A missing
 // file is the viewer's to report.
 void ShowHelp(HWND owner, const char* keyword);
+
+// The one-item menu "&Help" at the cursor, tracked for window with hover
+// prompts held back; choosing it opens the help at keyword for owner.
+void HelpMenu(HWND window, HWND owner, const char* keyword);
