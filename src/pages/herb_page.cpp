@@ -1,0 +1,120 @@
+#include "pages/herb_page.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr HerbModeTexts kModes[kHerbModes] = {
+    {"Herbs", "", nullptr, nullptr},
+    {"Indications", "for indication:", "IndID", nullptr},
+    {"Systems", "for system:", "SysID",
+     "Left click on system to see herbs for that system.  Right-mouse click for a menu of options."},
+    {"Regions", "from", "RegID",
+     "Left click on region to see herbs from that region.  Right-mouse click for a menu of options."},
+    {"Actions", "with action:", "ActID", nullptr},
+};
+
+// Character positions of the saved numbers: mode, herb id, category id and
+// the six list positions.
+constexpr int kFieldAt[3 + kHerbPositions] = {7, 19, 29, 39, 49, 59, 69, 79, 89};
+
+int ReadNumberAt(const char* text, std::size_t length, int at) {
+  if (at < 0 || static_cast<std::size_t>(at) >= length) return 0;
+  long value = 0;
+  for (const char* p = text + at; *p >= '0' && *p <= '9'; ++p) {
+    value = value * 10 + (*p - '0');
+    if (value > 0x7FFFFFFF / 10) break;  // no saved field is anywhere near this
+  }
+  return static_cast<int>(value);
+}
+
+// Every field keeps its place only while its number fits four digits; one
+// that does not (a list of more than 9,999 items) is saved as none rather
+// than shift the fields after it.
+int Saved(int value) { return value < 0 || value > 9999 ? kNoPosition : value; }
+
+}  // namespace
+
+const HerbModeTexts* HerbModeOf(int modeNumber) {
+  return modeNumber >= 0 && modeNumber < kHerbModes ? &kModes[modeNumber] : nullptr;
+}
+
+int ButtonPositionOfLetter(char letter) {
+  switch (letter) {
+    case 'H': return 0;
+    case 'I': return 1;
+    case 'R': return 2;
+    case 'A': return 3;
+    default: return -1;
+  }
+}
+
+int StageOneCaption(int modeNumber, int count, char* out, std::size_t size) {
+  const HerbModeTexts* texts = HerbModeOf(modeNumber);
+  if (!texts || !out || size == 0) return 0;
+  std::snprintf(out, size, "%s (%i)", texts->title, count);
+  return 1;
+}
+
+int ResultCaption(int modeNumber, const char* category, int count, char* out, std::size_t size) {
+  const HerbModeTexts* texts = HerbModeOf(modeNumber);
+  if (!texts || !out || size == 0) return 0;
+  std::snprintf(out, size, "%s %s %s (%i)", kModes[kModeHerb].title, texts->resultWord, category ? category : "",
+                count);
+  return 1;
+}
+
+int FormatHerbContent(const HerbSavedState& s, char* out, std::size_t size) {
+  if (!out || size < kHerbContentSize) return 0;
+  std::memset(out, 0, size);
+  const int n = std::snprintf(out, size,
+                              "%c Mode:%06i  HID:%04i SeID:%04i  Hsl:%04i  Isl:%04i  Ssl:%04i  Rsl:%04i  Asl:%04i  "
+                              "Psl:%04i",
+                              s.plantTab ? 'P' : 'U', static_cast<int>(s.mode), Saved(s.herbId), Saved(s.categoryId),
+                              Saved(s.positions[0]), Saved(s.positions[1]), Saved(s.positions[2]),
+                              Saved(s.positions[3]), Saved(s.positions[4]), Saved(s.positions[5]));
+  return n > 0 && static_cast<std::size_t>(n) < size;
+}
+
+int ParseHerbContent(const char* text, HerbSavedState* state) {
+  if (!text || !state) return 0;
+  const std::size_t length = std::strlen(text);
+  if (length <= static_cast<std::size_t>(kFieldAt[0])) return 0;
+  HerbSavedState s;
+  s.plantTab = text[0] == 'P' || text[0] == 'p';
+  s.mode = static_cast<std::uint16_t>(ReadNumberAt(text, length, kFieldAt[0]));
+  s.herbId = ReadNumberAt(text, length, kFieldAt[1]);
+  s.categoryId = ReadNumberAt(text, length, kFieldAt[2]);
+  for (int i = 0; i < kHerbPositions; ++i) s.positions[i] = ReadNumberAt(text, length, kFieldAt[3 + i]);
+  *state = s;
+  return 1;
+}
+
+PictureTabs PictureTabsOf(const Rect& p, int c) {
+  const int w = p.Width();
+  PictureTabs tabs;
+  tabs.plant = {p.left, p.top - c, p.left + w / 2, p.top};
+  tabs.partUsed = {tabs.plant.right + 1, p.top - c, tabs.plant.right + 1 + w / 2 - 1, p.top};
+  return tabs;
+}
+
+PicturePlacement PlacePicture(const Rect& pane, int bw, int bh) {
+  PicturePlacement placed;
+  const int w = pane.Width() > 0 ? pane.Width() : 0;
+  const int h = pane.Height() > 0 ? pane.Height() : 0;
+  int dw = bw > 0 ? bw : 0;
+  int dh = bh > 0 ? bh : 0;
+  if (dw > 0 && dh > 0 && (bw > w || bh > h)) {
+    const double sx = bw >= w ? static_cast<double>(w) / bw : 1.0;
+    const double sy = bh >= h ? static_cast<double>(h) / bh : 1.0;
+    const double scale = sx < sy ? sx : sy;
+    dw = static_cast<int>(bw * scale);
+    dh = static_cast<int>(bh * scale);
+    placed.stretched = 1;
+  }
+  const int x = pane.left + w / 2 - dw / 2;
+  const int y = pane.top + h / 2 - dh / 2;
+  placed.dest = {x, y, x + dw, y + dh};
+  return placed;
+}

@@ -1,0 +1,94 @@
+// The herb page's rules, kept apart from its windows so that they can be
+// checked natively: the search modes with their texts, the captions, the
+// saved state "Herb\Content", the picture tabs' rectangles and where a
+// picture is drawn in its pane. The page itself is herb_page_win.cpp.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "base/geometry.h"
+
+// The search mode: its low 15 bits are the mode number, the high bit marks
+// the result stage (the list of herbs for a chosen category).
+inline constexpr std::uint16_t kResultStage = 0x8000;
+inline constexpr int kHerbModes = 5;
+enum HerbMode : int {
+  kModeHerb = 0,
+  kModeIndication = 1,
+  kModeSystem = 2,  // reserved: no list and no button
+  kModeRegion = 3,
+  kModeAction = 4,
+};
+
+inline int ModeNumber(std::uint16_t mode) { return mode & 0x7FFF; }
+inline int InResultStage(std::uint16_t mode) { return (mode & kResultStage) != 0; }
+
+struct HerbModeTexts {
+  const char* title;        // "Herbs", "Indications" ...
+  const char* resultWord;   // "for indication:" ... ("" for herbs)
+  const char* column;       // the herb table's column of the result stage, or none
+  const char* listPrompt;   // the page's own prompt over the list pane, or none
+};
+
+// The texts of a mode number 0 ... 4; none for any other number.
+const HerbModeTexts* HerbModeOf(int modeNumber);
+
+// The button position of a hyperword's type letter ('H', 'I', 'R', 'A'),
+// -1 for any other letter.
+int ButtonPositionOfLetter(char letter);
+
+// Stage one: "%s (%i)" with the mode's title and the list's item count.
+// The result stage: "%s %s %s (%i)" with "Herbs", the mode's result word,
+// the category text and the number of herbs found. Both are cut to fit out
+// (size bytes) and return 0 for a mode without texts.
+int StageOneCaption(int modeNumber, int count, char* out, std::size_t size);
+int ResultCaption(int modeNumber, const char* category, int count, char* out, std::size_t size);
+
+// The page's state as "Herb\Content" keeps it.
+inline constexpr int kNoPosition = 9999;
+inline constexpr int kHerbPositions = 6;  // herb, indication, system, region, action and result lists
+struct HerbSavedState {
+  int plantTab = 1;  // 1 "Plant", 0 "Part Used"
+  std::uint16_t mode = 0;
+  int herbId = kNoPosition;
+  int categoryId = 0;
+  int positions[kHerbPositions] = {kNoPosition, kNoPosition, kNoPosition, kNoPosition, kNoPosition, kNoPosition};
+};
+
+// The value is written with this many bytes, the text and its zero first.
+inline constexpr std::size_t kHerbContentSize = 200;
+// Read with a buffer of this many bytes.
+inline constexpr std::size_t kHerbContentReadSize = 400;
+
+// "%c Mode:%06i  HID:%04i SeID:%04i  Hsl:%04i  Isl:%04i  Ssl:%04i  Rsl:%04i
+// Asl:%04i  Psl:%04i" into out (at least kHerbContentSize bytes, zero
+// filled after the text). A negative position, or any number above 9999,
+// is written as 9999 (none). Returns 1 when it fit.
+int FormatHerbContent(const HerbSavedState& state, char* out, std::size_t size);
+// Reads the first character ('P' or 'p': "Plant") and the numbers that begin
+// at characters 7, 19, 29, 39, 49, 59, 69, 79 and 89, each up to its first
+// non-digit; a field beyond the text's end reads as 0. Returns 0 for a text
+// too short to hold the mode.
+int ParseHerbContent(const char* text, HerbSavedState* state);
+
+// A position that stands for no item: 9999, or 65535 (a none written as a
+// 16-bit value).
+inline int IsNoPosition(int position) { return position == kNoPosition || position == 65535 || position < 0; }
+
+// The "Plant" and "Part Used" tabs above the picture pane P, C high.
+struct PictureTabs {
+  Rect plant;
+  Rect partUsed;
+};
+PictureTabs PictureTabsOf(const Rect& picturePane, int captionHeight);
+
+// Where a picture of bw x bh goes in the pane (already 3 pixels inside its
+// frame): larger than the pane in either dimension, scaled by the smaller of
+// the two ratios (a ratio of 1 for a dimension that fits) and centred;
+// otherwise unscaled and centred. stretched says whether it is scaled.
+struct PicturePlacement {
+  Rect dest;
+  int stretched = 0;
+};
+PicturePlacement PlacePicture(const Rect& pane, int bw, int bh);

@@ -1,0 +1,177 @@
+// The herb page's rules: its modes and captions, the saved state, the
+// picture tabs and where a picture goes in its pane.
+#include "pages/herb_page.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+TEST(HerbModes, TitlesWordsAndColumnsByMode) {
+  struct Case {
+    int mode;
+    const char* title;
+    const char* word;
+    const char* column;
+  } cases[] = {{0, "Herbs", "", nullptr},
+               {1, "Indications", "for indication:", "IndID"},
+               {2, "Systems", "for system:", "SysID"},
+               {3, "Regions", "from", "RegID"},
+               {4, "Actions", "with action:", "ActID"}};
+  for (const Case& c : cases) {
+    const HerbModeTexts* t = HerbModeOf(c.mode);
+    ASSERT_NE(t, nullptr) << c.mode;
+    EXPECT_STREQ(t->title, c.title);
+    EXPECT_STREQ(t->resultWord, c.word);
+    if (c.column)
+      EXPECT_STREQ(t->column, c.column);
+    else
+      EXPECT_EQ(t->column, nullptr);
+  }
+  EXPECT_EQ(HerbModeOf(5), nullptr);
+  EXPECT_EQ(HerbModeOf(-1), nullptr);
+  EXPECT_EQ(HerbModeOf(0x8001), nullptr);
+}
+
+TEST(HerbModes, LettersSelectButtonPositions) {
+  EXPECT_EQ(ButtonPositionOfLetter('H'), 0);
+  EXPECT_EQ(ButtonPositionOfLetter('I'), 1);
+  EXPECT_EQ(ButtonPositionOfLetter('R'), 2);
+  EXPECT_EQ(ButtonPositionOfLetter('A'), 3);
+  for (char other : {'V', 'h', 'L', '\0', '~'}) EXPECT_EQ(ButtonPositionOfLetter(other), -1) << other;
+}
+
+TEST(HerbCaptions, StageOneAndResultStage) {
+  char out[200];
+  ASSERT_TRUE(StageOneCaption(0, 214, out, sizeof out));
+  EXPECT_STREQ(out, "Herbs (214)");
+  ASSERT_TRUE(ResultCaption(3, "North America", 12, out, sizeof out));
+  EXPECT_STREQ(out, "Herbs from North America (12)");
+  ASSERT_TRUE(ResultCaption(1, "Colds", 7, out, sizeof out));
+  EXPECT_STREQ(out, "Herbs for indication: Colds (7)");
+  ASSERT_TRUE(ResultCaption(4, "Astringent", 3, out, sizeof out));
+  EXPECT_STREQ(out, "Herbs with action: Astringent (3)");
+  EXPECT_FALSE(StageOneCaption(7, 1, out, sizeof out));
+}
+
+TEST(HerbCaptions, ALongCategoryIsCutToTheCaption) {
+  const std::string category(400, 'x');
+  char out[200];
+  ASSERT_TRUE(ResultCaption(1, category.c_str(), 5, out, sizeof out));
+  EXPECT_EQ(std::strlen(out), sizeof out - 1);
+  EXPECT_EQ(std::string(out).rfind("Herbs for indication: xxx", 0), 0u);
+}
+
+TEST(HerbContent, FormatsTheFieldsAtTheirPlaces) {
+  HerbSavedState s;
+  s.plantTab = 1;
+  s.mode = 0x8001;
+  s.herbId = 12;
+  s.categoryId = 5;
+  s.positions[0] = 3;
+  s.positions[1] = 17;
+  s.positions[5] = 2;
+  char out[kHerbContentSize];
+  ASSERT_TRUE(FormatHerbContent(s, out, sizeof out));
+  EXPECT_STREQ(out,
+               "P Mode:032769  HID:0012 SeID:0005  Hsl:0003  Isl:0017  Ssl:9999  Rsl:9999  Asl:9999  Psl:0002");
+  // The rest of the 200 bytes is zero.
+  for (std::size_t i = std::strlen(out); i < sizeof out; ++i) ASSERT_EQ(out[i], 0) << i;
+}
+
+TEST(HerbContent, ReadsBackWhatWasWritten) {
+  HerbSavedState s;
+  s.plantTab = 0;
+  s.mode = 4;
+  s.herbId = 9999;
+  s.categoryId = 33;
+  for (int i = 0; i < kHerbPositions; ++i) s.positions[i] = i * 101;
+  char out[kHerbContentSize];
+  ASSERT_TRUE(FormatHerbContent(s, out, sizeof out));
+  HerbSavedState back;
+  ASSERT_TRUE(ParseHerbContent(out, &back));
+  EXPECT_EQ(back.plantTab, 0);
+  EXPECT_EQ(back.mode, 4);
+  EXPECT_EQ(back.herbId, 9999);
+  EXPECT_EQ(back.categoryId, 33);
+  for (int i = 0; i < kHerbPositions; ++i) EXPECT_EQ(back.positions[i], i * 101) << i;
+}
+
+TEST(HerbContent, ParsesTheDocumentedCases) {
+  HerbSavedState s;
+  // A lower-case 'p' still selects "Plant"; anything else "Part Used".
+  ASSERT_TRUE(ParseHerbContent("p Mode:000003  HID:0004 SeID:0002  Hsl:0001", &s));
+  EXPECT_EQ(s.plantTab, 1);
+  EXPECT_EQ(s.mode, 3);
+  EXPECT_EQ(s.categoryId, 2);
+  EXPECT_EQ(s.positions[0], 1);
+  // Fields past the end of a short text read as 0.
+  EXPECT_EQ(s.positions[1], 0);
+  ASSERT_TRUE(ParseHerbContent("x Mode:000000", &s));
+  EXPECT_EQ(s.plantTab, 0);
+  EXPECT_FALSE(ParseHerbContent("P Mode", &s));
+  EXPECT_FALSE(ParseHerbContent("", &s));
+  EXPECT_FALSE(ParseHerbContent(nullptr, &s));
+}
+
+TEST(HerbContent, ANumberTooWideIsSavedAsNoneAndShiftsNothing) {
+  HerbSavedState s;
+  s.positions[0] = 12345;  // a herb list of more than 9,999 names
+  s.positions[5] = 7;
+  s.herbId = -1;
+  char out[kHerbContentSize];
+  ASSERT_TRUE(FormatHerbContent(s, out, sizeof out));
+  HerbSavedState back;
+  ASSERT_TRUE(ParseHerbContent(out, &back));
+  EXPECT_EQ(back.positions[0], 9999);
+  EXPECT_EQ(back.positions[5], 7);
+  EXPECT_EQ(back.herbId, 9999);
+  EXPECT_TRUE(IsNoPosition(back.positions[0]));
+  EXPECT_TRUE(IsNoPosition(65535));
+  EXPECT_FALSE(IsNoPosition(0));
+}
+
+TEST(PictureTabs, HalvesOfThePaneAboveIt) {
+  PictureTabs t = PictureTabsOf({10, 100, 211, 300}, 19);
+  EXPECT_EQ(t.plant, (Rect{10, 81, 110, 100}));
+  EXPECT_EQ(t.partUsed, (Rect{111, 81, 210, 100}));
+}
+
+TEST(PlacePicture, ScalesByTheTighterRatioAndCentres) {
+  struct Case {
+    const char* name;
+    int bw, bh;
+    Rect dest;
+    int stretched;
+  } cases[] = {
+      // Smaller than the 200 x 100 pane: unscaled, centred.
+      {"smaller", 50, 20, {75, 40, 125, 60}, 0},
+      // Wider only: scaled by 200/400 = 0.5, the height kept in proportion.
+      {"wider", 400, 80, {0, 30, 200, 70}, 1},
+      // Taller only: scaled by 100/300.
+      {"taller", 60, 300, {90, 0, 110, 100}, 1},
+      // Both larger: the smaller ratio wins (100/250 = 0.4 against 0.5).
+      {"both", 400, 250, {20, 0, 180, 100}, 1},
+      // Exactly the pane: drawn as it is.
+      {"same", 200, 100, {0, 0, 200, 100}, 0},
+  };
+  for (const Case& c : cases) {
+    PicturePlacement p = PlacePicture({0, 0, 200, 100}, c.bw, c.bh);
+    EXPECT_EQ(p.dest, c.dest) << c.name;
+    EXPECT_EQ(p.stretched, c.stretched) << c.name;
+  }
+}
+
+TEST(PlacePicture, AnEmptyPaneOrPictureDrawsNothingVisible) {
+  PicturePlacement p = PlacePicture({10, 10, 10, 10}, 50, 50);
+  EXPECT_EQ(p.dest.Width(), 0);
+  EXPECT_EQ(p.dest.Height(), 0);
+  p = PlacePicture({0, 0, 100, 100}, 0, 0);
+  EXPECT_EQ(p.dest.Width(), 0);
+  p = PlacePicture({0, 0, -5, 100}, 30, 30);
+  EXPECT_EQ(p.dest.Width(), 0);
+}
+
+}  // namespace
