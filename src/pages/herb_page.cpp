@@ -98,23 +98,3 @@ PictureTabs PictureTabsOf(const Rect& p, int c) {
   tabs.partUsed = {tabs.plant.right + 1, p.top - c, tabs.plant.right + 1 + w / 2 - 1, p.top};
   return tabs;
 }
-
-PicturePlacement PlacePicture(const Rect& pane, int bw, int bh) {
-  PicturePlacement placed;
-  const int w = pane.Width() > 0 ? pane.Width() : 0;
-  const int h = pane.Height() > 0 ? pane.Height() : 0;
-  int dw = bw > 0 ? bw : 0;
-  int dh = bh > 0 ? bh : 0;
-  if (dw > 0 && dh > 0 && (bw > w || bh > h)) {
-    const double sx = bw >= w ? static_cast<double>(w) / bw : 1.0;
-    const double sy = bh >= h ? static_cast<double>(h) / bh : 1.0;
-    const double scale = sx < sy ? sx : sy;
-    dw = static_cast<int>(bw * scale);
-    dh = static_cast<int>(bh * scale);
-    placed.stretched = 1;
-  }
-  const int x = pane.left + w / 2 - dw / 2;
-  const int y = pane.top + h / 2 - dh / 2;
-  placed.dest = {x, y, x + dw, y + dh};
-  return placed;
-}

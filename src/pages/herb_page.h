@@ -1,7 +1,7 @@
 // The herb page's rules, kept apart from its windows so that they can be
 // checked natively: the search modes with their texts, the captions, the
-// saved state "Herb\Content", the picture tabs' rectangles and where a
-// picture is drawn in its pane. The page itself is herb_page_win.cpp.
+// saved state "Herb\Content" and the picture tabs' rectangles. The page
+// itself is herb_page_win.cpp.
 #pragma once
 
 #include <cstddef>
@@ -82,13 +82,3 @@ struct PictureTabs {
   Rect partUsed;
 };
 PictureTabs PictureTabsOf(const Rect& picturePane, int captionHeight);
-
-// Where a picture of bw x bh goes in the pane (already 3 pixels inside its
-// frame): larger than the pane in either dimension, scaled by the smaller of
-// the two ratios (a ratio of 1 for a dimension that fits) and centred;
-// otherwise unscaled and centred. stretched says whether it is scaled.
-struct PicturePlacement {
-  Rect dest;
-  int stretched = 0;
-};
-PicturePlacement PlacePicture(const Rect& pane, int bw, int bh);

@@ -49,3 +49,13 @@ Rect CentredButtonRow(const Rect& hypertext, int width, int top, int bottom);
 
 // Every rectangle of the page for the given positions.
 PaneSet ComputePanes(const PaneBasis& basis, const SplitPositions& positions);
+
+// Where a picture of bw x bh goes in the pane (a pane 3 pixels inside its
+// frame): larger than the pane in either dimension, scaled by the smaller of
+// the two ratios (a ratio of 1 for a dimension that fits) and centred;
+// otherwise unscaled and centred. stretched says whether it is scaled.
+struct PicturePlacement {
+  Rect dest;
+  int stretched = 0;
+};
+PicturePlacement PlacePicture(const Rect& pane, int bw, int bh);

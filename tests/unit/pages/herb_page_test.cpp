@@ -1,5 +1,5 @@
-// The herb page's rules: its modes and captions, the saved state, the
-// picture tabs and where a picture goes in its pane.
+// The herb page's rules: its modes and captions, the saved state and the
+// picture tabs.
 #include "pages/herb_page.h"
 
 #include <gtest/gtest.h>
@@ -137,41 +137,6 @@ TEST(PictureTabs, HalvesOfThePaneAboveIt) {
   PictureTabs t = PictureTabsOf({10, 100, 211, 300}, 19);
   EXPECT_EQ(t.plant, (Rect{10, 81, 110, 100}));
   EXPECT_EQ(t.partUsed, (Rect{111, 81, 210, 100}));
-}
-
-TEST(PlacePicture, ScalesByTheTighterRatioAndCentres) {
-  struct Case {
-    const char* name;
-    int bw, bh;
-    Rect dest;
-    int stretched;
-  } cases[] = {
-      // Smaller than the 200 x 100 pane: unscaled, centred.
-      {"smaller", 50, 20, {75, 40, 125, 60}, 0},
-      // Wider only: scaled by 200/400 = 0.5, the height kept in proportion.
-      {"wider", 400, 80, {0, 30, 200, 70}, 1},
-      // Taller only: scaled by 100/300.
-      {"taller", 60, 300, {90, 0, 110, 100}, 1},
-      // Both larger: the smaller ratio wins (100/250 = 0.4 against 0.5).
-      {"both", 400, 250, {20, 0, 180, 100}, 1},
-      // Exactly the pane: drawn as it is.
-      {"same", 200, 100, {0, 0, 200, 100}, 0},
-  };
-  for (const Case& c : cases) {
-    PicturePlacement p = PlacePicture({0, 0, 200, 100}, c.bw, c.bh);
-    EXPECT_EQ(p.dest, c.dest) << c.name;
-    EXPECT_EQ(p.stretched, c.stretched) << c.name;
-  }
-}
-
-TEST(PlacePicture, AnEmptyPaneOrPictureDrawsNothingVisible) {
-  PicturePlacement p = PlacePicture({10, 10, 10, 10}, 50, 50);
-  EXPECT_EQ(p.dest.Width(), 0);
-  EXPECT_EQ(p.dest.Height(), 0);
-  p = PlacePicture({0, 0, 100, 100}, 0, 0);
-  EXPECT_EQ(p.dest.Width(), 0);
-  p = PlacePicture({0, 0, -5, 100}, 30, 30);
-  EXPECT_EQ(p.dest.Width(), 0);
 }
 
 }  // namespace
