@@ -49,8 +49,8 @@ TEST(RestoredSearchMode, BitFifteenDroppedAndUnknownModesAreHerbs) {
 }
 
 TEST(SearchKeys, EnterAndTabRunTheSearch) {
-  for (unsigned c : {'\r', '\n', '\t'}) EXPECT_TRUE(RunsSearch(c)) << c;
-  for (unsigned c : {' ', 'a', '|', 27u}) EXPECT_FALSE(RunsSearch(c)) << c;
+  for (unsigned c : {13u, 10u, 9u}) EXPECT_TRUE(RunsSearch(c)) << c;
+  for (unsigned c : {32u, 97u, 124u, 27u}) EXPECT_FALSE(RunsSearch(c)) << c;
 }
 
 }  // namespace
