@@ -6,6 +6,7 @@
 #include "app/main_window_win.h"
 #include "base/process_state.h"
 #include "restart/restart_command.h"
+#include "search/name_indexes.h"
 #include "app/shell_win.h"
 #include "app/splash_win.h"
 #include "win/handles_win.h"
@@ -30,8 +31,6 @@ void CloseWindows() {
 // Pages still in the list (none in the ordinary course) are deleted here.
 void DeleteRemainingPages() { DeleteAllPages(); }
 
-// The synonym index, then the genus index, are deleted here.
-void DeleteNameIndexes() {}
 
 void DeleteShellDrawing() { Shell().drawing.Delete(); }
 
@@ -63,7 +62,7 @@ void StartRestartProgram() {
 int ShutDownProgram(int exitCode) {
   CloseWindows();
   DeleteRemainingPages();
-  DeleteNameIndexes();
+  DeleteNameIndexes();  // after the pages, whose list items point into them
   DeleteShellDrawing();
   StartRestartProgram();
   Shell().frame.DestroyWindowIfAny();

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <direct.h>
 
+#include "pages/herb_page_win.h"
 #include "pages/text_page_win.h"
+#include "search/name_indexes.h"
 #include "app/main_window_win.h"
 #include "controls/hyper_window_win.h"
 #include "controls/prompt_win.h"
@@ -89,12 +91,13 @@ int ShowSplashPicture() {
   return 1;
 }
 
-// The synonym and genus-species indexes are built here once they exist
-// (synonyms first). Until then the herb table, which they read, is loaded
-// here, so that a missing herb table ends the run at this point as it will
-// then.
-int BuildNameIndexes() {
+// The synonym and genus-species indexes (synonyms first), built against the
+// herb table, which is loaded here: a missing herb table ends the run at
+// this point.
+int MakeNameIndexes() {
   HerbTable().Load();
+  if (ProgramEndRequested()) return 0;
+  BuildNameIndexes();
   return 1;
 }
 
@@ -135,6 +138,8 @@ void RepaintFrameNow() { UpdateWindow(Shell().frame.window()); }
 // pages only when the product table exists.
 int CreatePages() {
   HWND main = Shell().mainWindow;
+  AddPageWithTab(MakeHerbPage(main, Shell().annotationEdit), kTabHerbs, "Herbs");
+  RepaintFrameNow();
   AddPageWithTab(MakeComponentsPage(main, Shell().annotationEdit), kTabComponents, "Components");
   RepaintFrameNow();
   AddPageWithTab(MakeDictionaryPage(main, Shell().annotationEdit), kTabDictionary, "Dictionary");
@@ -191,7 +196,7 @@ using Step = int (*)();
 constexpr Step kSteps[] = {
     LoadProgramSettings, RememberStartFolder, ExamineCommandLine, EnterProgramFolder,
     RegisterClasses,     MakeShellColours,    CreateFrame,        ClearRestartFlag,
-    ShowSplashPicture,   BuildNameIndexes,    CreateMainWindow,   CreateAnnotationEdit,
+    ShowSplashPicture,   MakeNameIndexes,    CreateMainWindow,   CreateAnnotationEdit,
     StartMainTimer,      RepaintFrame,        CreatePages,        RestoreActivePage,
     BuildButtonBar,      EndSplashPicture,    RepaintActivePage,
 };

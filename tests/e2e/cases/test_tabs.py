@@ -113,9 +113,10 @@ class TabsTest(fwe2e.TestCase):
                 self.assertEqual(after["right"] - after["left"], rows[0]["right"] - rows[0]["left"])
             for t in rows:
                 self.assertEqual((t["top"], t["bottom"]), (4, main["y"] - 1))
-            # One list per page, and only the first page's is shown.
+            # Every page has a list (the herb page has five), and only the
+            # first page's current list is shown.
             lists = all_lists(s)
-            self.assertEqual(len(lists), len(rows))
+            self.assertGreaterEqual(len(lists), len(rows))
             self.assertEqual(len(visible_lists(s)), 1)
             self.assertEqual(s.close_program(), 0)
 
