@@ -7,6 +7,7 @@
 #include "base/path_util.h"
 #include "base/reporter.h"
 #include "base/settings.h"
+#include "tables/common_folder.h"
 
 namespace {
 
@@ -17,28 +18,6 @@ constexpr const char* kFallbackTail = " \nData Not Available \n \n";
 // A key ends where a control character or a byte above 0x7F follows it
 // (the line end, or a blank and then the line end).
 int EndsKey(unsigned char c) { return c < 0x20 || c > 0x7F; }
-
-// The common data folder: the data folder lower-cased and cut right after
-// its "\data\" part. The product folder is the data folder's last part, so
-// the "\data\" wanted is the last one that does not end the folder (a
-// product code may itself be "data", a start folder may contain "\data\").
-int CommonDataFolder(char* out, std::size_t size) {
-  if (!CopyText(out, size, TheSettings().dataFolder)) return 0;
-  LowerInPlace(out);
-  static const char kPart[] = "\\data\\";
-  const std::size_t partLen = sizeof kPart - 1;
-  std::size_t len = std::strlen(out);
-  char* cut = nullptr;
-  char* last = nullptr;
-  for (char* p = std::strstr(out, kPart); p; p = std::strstr(p + 1, kPart)) {
-    last = p + partLen;
-    if (static_cast<std::size_t>(last - out) < len) cut = last;
-  }
-  if (!cut) cut = last;
-  if (!cut) return 0;
-  *cut = 0;
-  return 1;
-}
 
 int JoinPath(char* out, std::size_t size, const char* folder, const char* name) {
   return CopyText(out, size, folder) && AppendText(out, size, name);
@@ -71,7 +50,7 @@ int HyperFile::Open(const char* fileName) {
   int fit = JoinPath(path, sizeof path, TheSettings().dataFolder, fileName);
   if (!fit || !PathExists(path)) {
     char common[kPathSize];
-    if (CommonDataFolder(common, sizeof common) &&
+    if (CommonDataFolder(TheSettings().dataFolder, common, sizeof common) &&
         JoinPath(path, sizeof path, common, fileName))
       fit = 1;
   }

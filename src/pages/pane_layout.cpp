@@ -30,14 +30,18 @@ void PaneLayout::Clamp() {
 }
 
 void PaneLayout::Layout(const Rect& client, int u, const char* pageName, int reset) {
-  // E keeps its distance from the bottom of the previous layout, so a
-  // resize carries the annotation pane's height over when nothing is saved.
-  const int previousListBottom = laidOut_ ? panes_.list.bottom : client.bottom - 3 * u;
+  // A minimised main window has no client area: laying out there would
+  // clamp every split against nothing, so the panes stay as they were for
+  // the restore.
+  if (client.right <= client.left || client.bottom <= client.top) return;
   basis_.client = client;
   basis_.u = u;
+  // Every default comes from this client alone, so that a layout at a size
+  // gives the same panes however the window got there. E is 4u above the
+  // list pane's bottom (B - 3u).
   positions_.y = client.bottom * 5 / 10;
   positions_.x = client.right * 4 / 10;
-  positions_.e = previousListBottom - 4 * u;
+  positions_.e = client.bottom - 7 * u;
 
   char position[kPageValueNameSize];
   char editPosition[kPageValueNameSize];

@@ -12,10 +12,13 @@ class PaneLayout {
   // right-hand panes start; the area is re-centred on every layout.
   void SetButtonRow(int present, int width, int top, int bottom);
 
-  // Lays the panes out for a client rectangle and caption height u. Without
-  // reset the saved positions of pageName are read (while the SavePosition
-  // option is on) and brought into range. With reset the defaults are used
-  // as they are and written as the page's saved positions.
+  // Lays the panes out for a client rectangle and caption height u. The
+  // defaults follow from the client alone: Y half its bottom, X four tenths
+  // of its right, E 7u above its bottom. Without reset the saved positions
+  // of pageName are read (while the SavePosition option is on) and brought
+  // into range. With reset the defaults are used as they are and written as
+  // the page's saved positions. A client without width or height (a
+  // minimised window) changes nothing and writes nothing.
   void Layout(const Rect& client, int u, const char* pageName, int reset);
 
   // Moves the splits (a splitter drag) and recomputes every rectangle; the

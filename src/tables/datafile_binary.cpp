@@ -22,9 +22,11 @@ int IsNameStart(unsigned char b) {
 int DataFileCore::ReadBinary(const char* path) {
   std::vector<unsigned char>().swap(block_);
   std::string where = path ? path : "";
+  // The table's own path falls back as the table's (the rewritten path
+  // becomes the table's); any other path is rewritten on its own.
   const int ownPath = where == path_;
-  std::FILE* file = OpenTableFile(where, openMode_, hostPath_);
-  if (ownPath) path_ = where;  // the fall-back path becomes the table's
+  std::FILE* file = ownPath ? OpenOwnPath() : OpenTableFile(where, openMode_, hostPath_);
+  if (ownPath) where = path_;  // the path opened, after any fall-back
   if (!file) {
     binary_ = 0;
     return 0;

@@ -30,6 +30,7 @@ DataFileCore::DataFileCore(TableKind kind, const char* fileName, int openMode)
 DataFileCore::~DataFileCore() { Release(); }
 
 void DataFileCore::SetPath() {
+  fellBack_ = 0;
   if (hostPath_) {
     exists_ = HostFileExists(path_);
     return;
@@ -45,6 +46,7 @@ int DataFileCore::SetHostPath(const char* hostPath) {
   if (!hostPath || std::strlen(hostPath) > kMaxHostPath) return 0;
   Release();
   hostPath_ = 1;
+  fellBack_ = 0;
   path_ = hostPath;
   CopyText(fileName_, sizeof fileName_, BaseName(hostPath));
   exists_ = HostFileExists(path_);
@@ -89,7 +91,7 @@ void DataFileCore::Load() {
   loaded_ = 1;
   if (ReadBinary(path_.c_str())) return;
 
-  std::FILE* file = OpenTableFile(path_, openMode_, hostPath_);
+  std::FILE* file = OpenOwnPath();
   if (!file) {
     if (openMode_ == kOpenRequired) {
       ReportError(path_.c_str(), "Error Opening File");
@@ -105,6 +107,13 @@ void DataFileCore::Load() {
   source.data = image.data();
   source.size = image.size();
   if (ReadText(source) && writesBinaryCopy_) WriteBinaryCopy();
+}
+
+std::FILE* DataFileCore::OpenOwnPath() {
+  const std::string before = path_;
+  std::FILE* file = OpenTableFile(path_, fellBack_ ? kOpenOptional : openMode_, hostPath_);
+  if (path_ != before) fellBack_ = 1;
+  return file;
 }
 
 void DataFileCore::CreateListInfos() {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,10 @@ class DataFileCore {
                     const char* idColumn, NameSource* first, NameSource* second, int equal);
 
  private:
+  // Opens the table's own path; in open mode 2 a path that cannot be opened
+  // is rewritten into the common data folder once (ReadBinary and the text
+  // open share that one rewrite) and tried there.
+  std::FILE* OpenOwnPath();
   void ClearContent();  // rows, names, memory and counts
   void Release();       // the content and the load state
   void ParseBinary(const std::string& path);
@@ -140,6 +145,7 @@ class DataFileCore {
   int openMode_;
   char fileName_[kFileNameSize] = {};
   std::string path_;
+  int fellBack_ = 0;  // path_ has been rewritten into the common data folder
   int hostPath_ = 0;
   int loaded_ = 0;
   int opened_ = 0;

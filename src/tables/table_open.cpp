@@ -3,31 +3,39 @@
 #include <cctype>
 
 #include "base/path_util.h"
+#include "tables/common_folder.h"
 
 namespace {
+// The longest path the fall-back builds; OpenPath takes no longer one.
+constexpr std::size_t kMaxTablePath = 1023;
+
 std::FILE* OpenPath(const std::string& path, int hostForm) {
   if (hostForm) return std::fopen(path.c_str(), "rb");
-  char host[1024];
+  char host[kMaxTablePath + 1];
   if (path.size() >= sizeof host) return nullptr;  // would open a cut name
   HostPath(path.c_str(), host, sizeof host);
   return std::fopen(host, "rb");
 }
 }  // namespace
 
-void CommonFolderPath(std::string& path) {
-  LowerInPlace(path);
-  std::size_t at = path.find("\\data\\");
-  if (at == std::string::npos) return;
-  std::size_t folder = at + 6;
-  std::size_t end = path.find('\\', folder);
-  if (end == std::string::npos) return;  // the file is in the data folder itself
-  path.erase(folder, end - folder + 1);
+int CommonFolderPath(std::string& path) {
+  const std::size_t slash = path.rfind('\\');
+  if (slash == std::string::npos) return 0;
+  char common[kMaxTablePath + 1];
+  const std::string folder = path.substr(0, slash + 1);
+  if (!CommonDataFolder(folder.c_str(), common, sizeof common)) return 0;
+  std::string rewritten = common;
+  for (std::size_t i = slash + 1; i < path.size(); ++i)
+    rewritten += LowerAscii(path[i]);
+  if (rewritten == path) return 0;
+  path = rewritten;
+  return 1;
 }
 
 std::FILE* OpenTableFile(std::string& path, int openMode, int hostForm) {
   std::FILE* file = OpenPath(path, hostForm);
   if (file || openMode != 2) return file;
-  CommonFolderPath(path);
+  if (!CommonFolderPath(path)) return nullptr;
   return OpenPath(path, hostForm);
 }
 

@@ -621,6 +621,138 @@ int DoMouseMove(const Call& call) {
   return kDone;
 }
 
+int ShowCommand(const char* name) {
+  struct Named {
+    const char* name;
+    int command;
+  };
+  static const Named names[] = {{"HIDE", SW_HIDE},         {"SHOWNORMAL", SW_SHOWNORMAL},
+                                {"SHOW", SW_SHOW},         {"MINIMIZE", SW_MINIMIZE},
+                                {"MAXIMIZE", SW_MAXIMIZE}, {"RESTORE", SW_RESTORE},
+                                {"SHOWMINNOACTIVE", SW_SHOWMINNOACTIVE}};
+  for (const Named& n : names)
+    if (!_stricmp(name, n.name)) return n.command;
+  if (IsNumber(name)) return static_cast<int>(Number(name));
+  return -1;
+}
+
+int DoShowWindow(const Call& call) {
+  int command = ShowCommand(call.arg[1]);
+  if (command < 0) return Usage(call);
+  // ShowWindow on another process's window is carried out by that window's
+  // thread; the state is read back once it is done.
+  BOOL wasVisible = ShowWindow(call.window, command);
+  Print("was-visible: %d\niconic: %d\nvisible: %d\n", wasVisible ? 1 : 0,
+        IsIconic(call.window) ? 1 : 0, IsWindowVisible(call.window) ? 1 : 0);
+  return kDone;
+}
+
+int DoRepaint(const Call& call) {
+  // Invalidated and erased whole, then painted before the call returns:
+  // RDW_UPDATENOW sends the paint to the window's thread.
+  return Succeeded(RedrawWindow(call.window, nullptr, nullptr,
+                                RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW));
+}
+
+// The pixels of a window's client area as the screen shows them, top row
+// first, three bytes (red, green, blue) each. Empty when the area has no
+// size or cannot be read.
+std::vector<unsigned char> ScreenPixels(HWND window, int* width, int* height) {
+  std::vector<unsigned char> rgb;
+  *width = *height = 0;
+  RECT client{};
+  POINT origin{0, 0};
+  if (!GetClientRect(window, &client) || !ClientToScreen(window, &origin)) return rgb;
+  const int w = client.right - client.left, h = client.bottom - client.top;
+  if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return rgb;
+  HDC screen = GetDC(nullptr);
+  if (!screen) return rgb;
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = memory ? CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+  if (bitmap && bits) {
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    if (BitBlt(memory, 0, 0, w, h, screen, origin.x, origin.y, SRCCOPY)) {
+      GdiFlush();
+      const unsigned char* p = static_cast<const unsigned char*>(bits);
+      rgb.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+      for (std::size_t i = 0, n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h); i < n; ++i) {
+        rgb[3 * i] = p[4 * i + 2];
+        rgb[3 * i + 1] = p[4 * i + 1];
+        rgb[3 * i + 2] = p[4 * i];
+      }
+      *width = w;
+      *height = h;
+    }
+    SelectObject(memory, previous);
+  }
+  if (bitmap) DeleteObject(bitmap);
+  if (memory) DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return rgb;
+}
+
+unsigned long long Digest(const std::vector<unsigned char>& bytes) {
+  unsigned long long h = 1469598103934665603ULL;  // FNV-1a, 64 bits
+  for (unsigned char b : bytes) {
+    h ^= b;
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
+int DoCapture(const Call& call) {
+  // The program paints into its own copy of the window and the screen
+  // takes it a moment later: the capture is taken again every 40 ms until
+  // two in a row agree (for at most 4 s).
+  constexpr int kSettleTries = 100;
+  int width = 0, height = 0;
+  std::vector<unsigned char> last = ScreenPixels(call.window, &width, &height);
+  int settled = 0;
+  for (int i = 0; i < kSettleTries && !last.empty(); ++i) {
+    Sleep(40);
+    int w = 0, h = 0;
+    std::vector<unsigned char> next = ScreenPixels(call.window, &w, &h);
+    if (w == width && h == height && next == last) {
+      settled = 1;
+      break;
+    }
+    last.swap(next);
+    width = w;
+    height = h;
+  }
+  if (last.empty()) {
+    Say("no pixels");
+    return kNotFound;
+  }
+  if (call.count > 1) {
+    std::FILE* file = std::fopen(call.arg[1], "wb");
+    if (!file) {
+      Say("cannot write the file");
+      return kNotFound;
+    }
+    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+    int ok = std::fwrite(last.data(), 1, last.size(), file) == last.size();
+    if (std::fclose(file) != 0 || !ok) {
+      Say("cannot write the file");
+      return kNotFound;
+    }
+  }
+  Print("%d %d %016llx\n", width, height, Digest(last));
+  if (!settled) {
+    Say("still changing");
+    return kNotFound;
+  }
+  return kDone;
+}
+
 int DoSleep(const Call& call) {
   Sleep(static_cast<DWORD>(Number(call.arg[0])));
   return kDone;
@@ -674,6 +806,14 @@ const Command kCommands[] = {
     {"process-path", 1, 1, 1, DoProcessPath, "PATH", "the executable of the window's process"},
     {"mouse-move", 2, 2, 0, DoMouseMove, "X Y",
      "put the mouse cursor at a screen point, print\n\twhere it is then"},
+    {"show-window", 2, 2, 1, DoShowWindow, "PATH HOW",
+     "ShowWindow with HOW (MINIMIZE, RESTORE, SHOW, HIDE,\n\tMAXIMIZE, SHOWNORMAL, "
+     "SHOWMINNOACTIVE or a number);\n\tprint was-visible, iconic and visible"},
+    {"repaint", 1, 1, 1, DoRepaint, "PATH",
+     "invalidate and erase the whole window, paint it now"},
+    {"capture", 1, 2, 1, DoCapture, "PATH [FILE]",
+     "the client area's pixels on the screen once they stop\n\tchanging: print WIDTH HEIGHT "
+     "DIGEST, write a PPM to\n\tFILE (a Windows path)"},
     {"sleep", 1, 1, 0, DoSleep, "MS", "wait MS milliseconds"},
     {"help", 0, 0, 0, DoHelp, "", "this list"},
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 #include "pages_test_support.h"
 
 namespace {
@@ -106,14 +109,90 @@ TEST_F(PaneLayoutTest, TooSmallAClientEndsAtTheUpperBounds) {
   EXPECT_EQ(layout.Positions(), (SplitPositions{10, 20, 20}));
 }
 
-TEST_F(PaneLayoutTest, EditPositionDefaultFollowsThePreviousLayout) {
+// Every rectangle of two layouts, side by side, for one comparison.
+std::vector<Rect> AllPanes(const PaneLayout& layout) {
+  const PaneSet& p = layout.Panes();
+  return {p.picture,    p.caption,     p.list,         p.hypertext,    p.annotation,
+          p.buttonRow,  p.verticalBar, p.upperLeftBar, p.lowerLeftBar, p.rightBar};
+}
+
+struct SequenceCase {
+  const char* name;
+  const char* position;      // saved "Herb\\Position", or none
+  const char* editPosition;  // saved "Herb\\EditPosition", or none
+  std::vector<Rect> clients;  // one layout each, in order
+  SplitPositions expected;    // after the last
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* out) { *out << c.name; }
+
+class PaneLayoutSequenceTest : public PaneLayoutTest, public ::testing::WithParamInterface<SequenceCase> {};
+
+const Rect kMinimised{0, 0, 0, 0};
+// Wine's minimised frame leaves the main window some width but no height.
+const Rect kMinimisedWithWidth{0, 0, 160, 0};
+const Rect kTaller{0, 0, 800, 700};
+const Rect kShorter{0, 0, 800, 300};
+const Rect kLarger{0, 0, 1200, 700};
+
+const SequenceCase kSequenceCases[] = {
+    {"MinimiseThenRestore", nullptr, nullptr, {kClient, kMinimised, kClient}, {320, 280, 420}},
+    {"MinimiseWithWidthThenRestore", nullptr, nullptr, {kClient, kMinimisedWithWidth, kClient}, {320, 280, 420}},
+    {"MinimiseTwice", nullptr, nullptr, {kClient, kMinimised, kMinimised, kClient, kMinimised, kClient},
+     {320, 280, 420}},
+    {"MinimiseThenRestoreSaved", "4000 2000 1000", "4000 0 2000", {kClient, kMinimised, kClient}, {400, 140, 280}},
+    // E 7u above the bottom of the client shown, however often it is shown.
+    {"ResizeThenShowAgain", nullptr, nullptr, {kClient, kTaller, kTaller}, {320, 350, 560}},
+    {"ShrinkThenGrowBack", nullptr, nullptr, {kClient, kShorter, kClient}, {320, 280, 420}},
+    {"ShrinkMinimiseRestoreGrow", nullptr, nullptr, {kClient, kShorter, kMinimised, kShorter, kClient},
+     {320, 280, 420}},
+    {"ResizeThenShowAgainSaved", "4000 2000 1000", "4000 0 2000", {kClient, kLarger, kLarger}, {600, 175, 350}},
+    {"MinimisedBeforeTheFirstLayout", nullptr, nullptr, {kMinimised, kClient}, {320, 280, 420}},
+};
+
+// After each layout the panes are those of a first layout at that client;
+// a layout at an empty client leaves them as the one before left them.
+TEST_P(PaneLayoutSequenceTest, PanesDependOnlyOnTheClientShown) {
+  const SequenceCase& c = GetParam();
+  if (c.position) SetValue("Herb\\Position", c.position);
+  if (c.editPosition) SetValue("Herb\\EditPosition", c.editPosition);
   PaneLayout layout;
-  layout.Layout(kClient, kU, "Herb", 0);
-  layout.Layout({0, 0, 800, 700}, kU, "Herb", 0);
-  // The previous list pane ended at 500, so E = 500 - 4u even on the taller
-  // client.
-  EXPECT_EQ(layout.Positions().e, 420);
-  EXPECT_EQ(layout.Positions().y, 350);
+  PaneLayout expected;  // what the sequence should show so far
+  for (std::size_t i = 0; i < c.clients.size(); ++i) {
+    const Rect& client = c.clients[i];
+    layout.Layout(client, kU, "Herb", 0);
+    if (client.right > client.left && client.bottom > client.top) expected = LaidOut(client);
+    EXPECT_EQ(layout.LaidOut(), expected.LaidOut()) << "layout " << i;
+    EXPECT_EQ(layout.Positions(), expected.Positions()) << "layout " << i;
+    EXPECT_EQ(AllPanes(layout), AllPanes(expected)) << "layout " << i;
+  }
+  EXPECT_EQ(layout.Positions(), c.expected);
+  EXPECT_EQ(layout.Panes().hypertext.bottom, c.expected.e);
+  EXPECT_EQ(layout.Panes().annotation.top, c.expected.e + kU);
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, PaneLayoutSequenceTest, ::testing::ValuesIn(kSequenceCases),
+                         [](const ::testing::TestParamInfo<SequenceCase>& info) { return info.param.name; });
+
+TEST_F(PaneLayoutTest, EmptyClientLaysOutNothingAndWritesNothing) {
+  PaneLayout layout = LaidOut();
+  layout.SetPositions({300, 250, 350});
+  const std::vector<Rect> before = AllPanes(layout);
+  for (const Rect& empty : {kMinimised, kMinimisedWithWidth, Rect{0, 0, 0, 560}, Rect{10, 10, 5, 600}}) {
+    for (int reset : {0, 1}) {
+      layout.Layout(empty, kU, "Herb", reset);
+      EXPECT_EQ(layout.Positions(), (SplitPositions{300, 250, 350}));
+      EXPECT_EQ(AllPanes(layout), before);
+      EXPECT_EQ(layout.Basis().client, kClient);
+    }
+  }
+  EXPECT_EQ(Value("Herb\\Position"), "<missing>");
+  EXPECT_EQ(Value("Herb\\EditPosition"), "<missing>");
+
+  PaneLayout never;
+  never.Layout(kMinimised, kU, "Herb", 0);
+  EXPECT_EQ(never.LaidOut(), 0);
 }
 
 TEST_F(PaneLayoutTest, ResetTakesTheDefaultsUnclampedAndSavesThem) {

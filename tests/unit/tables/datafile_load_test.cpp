@@ -11,6 +11,8 @@
 #include "base/settings_store.h"
 #include "table_test_support.h"
 #include "tables/datafile.h"
+#include "hypertext/hyperfile.h"
+#include "tables/common_folder.h"
 #include "tables/table_open.h"
 
 namespace {
@@ -163,6 +165,76 @@ TEST_F(LoadTest, FallBackPathIsLowerCased) {
   EXPECT_EQ(std::string(dictionary.Path()), Program("data/dictid.fwd"));
 }
 
+// The installation's start folder lies below another "data" folder:
+// .../data/x/install holds data/LARKSPUR (the product folder) and data
+// (the common folder). Files where a cut at the first "\data\" would lead
+// (.../data/install/data/larkspur, then .../data/data/larkspur) must not be
+// read.
+class NestedStartFolderTest : public LoadTest {
+ protected:
+  void SetUp() override {
+    LoadTest::SetUp();
+    if (HasUpperCase(root_)) GTEST_SKIP() << "the fall-back lower-cases the path: " << root_;
+    for (const char* folder : {"data/x/install/data/LARKSPUR", "data/install/data/larkspur", "data/data/larkspur"})
+      std::filesystem::create_directories(Host(folder));
+    UseDataFolder("data/x/install/data/LARKSPUR");
+    Write("data/install/data/larkspur/dictid.fwd", "Term\nwrong\n");
+    Write("data/data/larkspur/dictid.fwd", "Term\nwrong\n");
+  }
+};
+
+TEST_F(NestedStartFolderTest, TextFormComesFromTheCommonFolder) {
+  Write("data/x/install/data/dictid.fwd", "Term\nabortifacient\nadaptogen\n");
+  DataFile dictionary("dictid.fwd", kOpenOptionalFallback);
+  EXPECT_EQ(dictionary.RowCount(), 2);
+  EXPECT_STREQ(dictionary.GetText(0), "abortifacient");
+  EXPECT_EQ(std::string(dictionary.Path()), Program("data/x/install/data/dictid.fwd"));
+  EXPECT_TRUE(std::filesystem::exists(Host("data/x/install/data/dictid.fta")));
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(NestedStartFolderTest, BinaryFormComesFromTheCommonFolder) {
+  Write("data/x/install/data/dictid.fwd", "Term\nabortifacient\nadaptogen\n");
+  DataFile text("dictid.fwd", kOpenOptionalFallback);
+  ASSERT_EQ(text.RowCount(), 2);
+  std::filesystem::rename(Host("data/x/install/data/dictid.fta"), Host("data/x/install/data/dictid.fwd"));
+  DataFile binary("dictid.fwd", kOpenOptionalFallback);
+  EXPECT_EQ(binary.RowCount(), 2);
+  EXPECT_TRUE(binary.IsBinary());
+  EXPECT_EQ(std::string(binary.Path()), Program("data/x/install/data/dictid.fwd"));
+}
+
+TEST_F(NestedStartFolderTest, MissingInBothFoldersRewritesThePathOnce) {
+  DataFile dictionary("dictid.fwd", kOpenOptionalFallback);
+  EXPECT_EQ(dictionary.ColumnCount(), 0);
+  EXPECT_EQ(dictionary.WasOpened(), 0);
+  // The one rewrite: into the common folder, and no further.
+  EXPECT_EQ(std::string(dictionary.Path()), Program("data/x/install/data/dictid.fwd"));
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(NestedStartFolderTest, ProductFolderStillComesFirst) {
+  Write("data/x/install/data/LARKSPUR/dictid.fwd", "Term\nown\n");
+  Write("data/x/install/data/dictid.fwd", "Term\ncommon\nshared\n");
+  DataFile dictionary("dictid.fwd", kOpenOptionalFallback);
+  EXPECT_EQ(dictionary.RowCount(), 1);
+  EXPECT_STREQ(dictionary.GetText(0), "own");
+  EXPECT_EQ(std::string(dictionary.Path()), Program("data/x/install/data/LARKSPUR/dictid.fwd"));
+}
+
+// The hypertext reader falls back to the same folder as the tables.
+TEST_F(NestedStartFolderTest, HypertextReaderFindsTheSameCommonFolder) {
+  Write("data/x/install/data/dictid.fwd", "Term\nadaptogen\n");
+  Write("data/x/install/data/bibliog.fwd", "");
+  DataFile dictionary("dictid.fwd", kOpenOptionalFallback);
+  ASSERT_EQ(dictionary.RowCount(), 1);
+  HyperFile reader;
+  ASSERT_EQ(reader.Open("bibliog.fwd"), 1);
+  const std::string table = dictionary.Path();
+  const std::string hyper = reader.CurrentPath();
+  EXPECT_EQ(table.substr(0, table.rfind('\\')), hyper.substr(0, hyper.rfind('\\')));
+}
+
 TEST_F(LoadTest, OnlyModeTwoFallsBack) {
   Write("data/prodid.fwd", "N\nx\n");
   DataFile products("prodid.fwd", kOpenOptional);
@@ -216,21 +288,58 @@ TEST_F(LoadTest, WriteBinaryToAGivenPath) {
   EXPECT_TRUE(reporter.messages.empty());
 }
 
-TEST(CommonFolderPathTest, RemovesTheFolderAfterData) {
-  struct Case {
-    const char* in;
-    const char* out;
-  } cases[] = {
-      {"C:\\Fern\\DATA\\Lark\\DictID.fwd", "c:\\fern\\data\\dictid.fwd"},
-      {"c:\\data\\dictid.fwd", "c:\\data\\dictid.fwd"},
-      {"c:\\x\\dictid.fwd", "c:\\x\\dictid.fwd"},
-      {"\\a\\data\\b\\data\\c\\f.fwd", "\\a\\data\\data\\c\\f.fwd"},
-  };
-  for (const Case& c : cases) {
+struct CommonFolderCase {
+  const char* in;
+  const char* out;
+  int rewritten;
+};
+
+const CommonFolderCase kCommonFolderPathCases[] = {
+    {"C:\\Fern\\DATA\\Lark\\DictID.fwd", "c:\\fern\\data\\dictid.fwd", 1},
+    // Already in the common folder, or no "\data\" at all: nothing to rewrite.
+    {"c:\\data\\dictid.fwd", "c:\\data\\dictid.fwd", 0},
+    {"c:\\x\\dictid.fwd", "c:\\x\\dictid.fwd", 0},
+    {"C:\\X\\DictID.fwd", "C:\\X\\DictID.fwd", 0},
+    {"dictid.fwd", "dictid.fwd", 0},
+    {"/tmp/data/lark/dictid.fwd", "/tmp/data/lark/dictid.fwd", 0},
+    // The "\data\" that holds the product folder, not the first one.
+    {"\\a\\data\\b\\data\\c\\f.fwd", "\\a\\data\\b\\data\\f.fwd", 1},
+    {"z:\\tmp\\data\\x\\install\\data\\LARKSPUR\\dictid.fwd", "z:\\tmp\\data\\x\\install\\data\\dictid.fwd", 1},
+    // A product whose code is "data".
+    {"c:\\fern\\data\\data\\dictid.fwd", "c:\\fern\\data\\dictid.fwd", 1},
+};
+
+TEST(CommonFolderPathTest, TakesTheCommonFolderOfThePathsFolder) {
+  for (const CommonFolderCase& c : kCommonFolderPathCases) {
     std::string path = c.in;
-    CommonFolderPath(path);
+    EXPECT_EQ(CommonFolderPath(path), c.rewritten) << c.in;
     EXPECT_EQ(path, c.out) << c.in;
   }
+}
+
+const CommonFolderCase kCommonDataFolderCases[] = {
+    {"C:\\Fern\\Data\\LARKSPUR\\", "c:\\fern\\data\\", 1},
+    {"c:\\fern\\data\\", "c:\\fern\\data\\", 1},
+    {"z:\\tmp\\data\\x\\install\\data\\LARKSPUR\\", "z:\\tmp\\data\\x\\install\\data\\", 1},
+    {"c:\\fern\\data\\data\\", "c:\\fern\\data\\", 1},
+    {"c:\\data\\inst\\data\\data\\", "c:\\data\\inst\\data\\", 1},
+    {"c:\\fern\\database\\lark\\", "", 0},
+    {"", "", 0},
+};
+
+TEST(CommonDataFolderTest, IsTheFolderThatHoldsTheProductFolder) {
+  for (const CommonFolderCase& c : kCommonDataFolderCases) {
+    char out[64] = "untouched";
+    EXPECT_EQ(CommonDataFolder(c.in, out, sizeof out), c.rewritten) << c.in;
+    EXPECT_STREQ(out, c.out) << c.in;
+  }
+  // A result that does not fit is no folder.
+  char small[8] = "x";
+  EXPECT_EQ(CommonDataFolder("c:\\fern\\data\\lark\\", small, sizeof small), 0);
+  EXPECT_STREQ(small, "");
+  char out[16] = "x";
+  EXPECT_EQ(CommonDataFolder(nullptr, out, sizeof out), 0);
+  EXPECT_STREQ(out, "");
 }
 
 }  // namespace
