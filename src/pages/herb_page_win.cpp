@@ -535,6 +535,7 @@ void HERBS::PaintTabs(HDC dc) const {
   const int exists[2] = {plantExists_, partUsedExists_};
   const int selected = plantTab_ ? 0 : 1;
   const int previousMode = SetBkMode(dc, TRANSPARENT);
+  const COLORREF previousColour = GetTextColor(dc);
   for (int i = 0; i < 2; ++i) {
     Rect t = tabs[i];
     if (i != selected) t.top += 2;
@@ -563,6 +564,7 @@ void HERBS::PaintTabs(HDC dc) const {
     label.top += 1;
     DrawTextA(dc, labels[i], -1, &label, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
+  SetTextColor(dc, previousColour);
   if (previousMode) SetBkMode(dc, previousMode);
 }
 
