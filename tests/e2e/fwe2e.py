@@ -409,6 +409,17 @@ class Session:
         self.xvfb = Xvfb()
         self.env = wine_env(self.prefix, self.xvfb.display)
 
+    def restart_wine(self):
+        """Ends every Wine process of the prefix (the driver too), so that settings
+        Wine reads at its start (a virtual desktop) take effect for what starts
+        next. The driver starts again at its next command."""
+        self._stop_driver()
+        env = wine_env(self.prefix)
+        subprocess.run([WINESERVER, "-k"], env=env, timeout=30, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        subprocess.run([WINESERVER, "-w"], env=env, timeout=30, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+
     def close(self, keep=False):
         self._stop_driver()
         for process in reversed(self._processes):
