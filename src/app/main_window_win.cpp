@@ -97,6 +97,16 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (OnSetMode(wParam, lParam)) return 0;
       break;
     case PM_HYPERWORDFIELD: return OnHyperWordQuery(wParam, lParam);
+    case PM_PANEFIELD: {
+      PAGE* page = ActivePage();
+      return PaneFieldOf(page ? page->PaneRects() : nullptr, static_cast<int>(wParam), static_cast<int>(lParam));
+    }
+    case PM_CAPTIONCHAR: {
+      PAGE* page = ActivePage();
+      const char* caption =
+          page ? reinterpret_cast<const char*>(page->WindowProc(window_, PM_GETCAPTION, 0, 0)) : nullptr;
+      return CaptionCharOf(caption, static_cast<int>(wParam));
+    }
     default: break;
   }
   return PassToActivePage(Shell().pages, window_, message, wParam, lParam);

@@ -54,3 +54,30 @@ long HyperWordFieldOf(const HyperDocument& document, int scrollPosition, int ind
       return -1;
   }
 }
+
+long CaptionCharOf(const char* caption, int index) {
+  if (!caption || index < 0) return -1;
+  for (int i = 0; i < index; ++i)
+    if (!caption[i]) return -1;
+  return static_cast<unsigned char>(caption[index]);
+}
+
+long PaneFieldOf(const PaneSet* panes, int pane, int field) {
+  if (!panes) return -1;
+  const Rect* r = nullptr;
+  switch (pane) {
+    case kPaneList: r = &panes->list; break;
+    case kPaneCaption: r = &panes->caption; break;
+    case kPanePicture: r = &panes->picture; break;
+    case kPaneHypertext: r = &panes->hypertext; break;
+    case kPaneAnnotation: r = &panes->annotation; break;
+    default: return -1;
+  }
+  switch (field) {
+    case kPaneLeft: return r->left;
+    case kPaneTop: return r->top;
+    case kPaneRight: return r->right;
+    case kPaneBottom: return r->bottom;
+    default: return -1;
+  }
+}

@@ -6,15 +6,33 @@
 // a TabField. PM_HYPERWORDFIELD goes to the main window, which answers it
 // from the active page's hypertext window: first parameter an index, second
 // a HyperWordField; the test finds a word on the screen and reads the text
-// as laid out (the title upper-cased).
+// as laid out (the title upper-cased). PM_CAPTIONCHAR goes to the main
+// window too: the character at the index (first parameter) of the active
+// page's list caption (PM_GETCAPTION), 0 at its end, -1 without one.
+// PM_PANEFIELD goes to the main window: first parameter a PaneName, second a
+// PaneField; the active list page's pane rectangle in the main window's
+// client coordinates.
 #pragma once
 
 #include "app/frame.h"
 #include "base/messages.h"
 #include "hypertext/hyper_document.h"
+#include "pages/pane_geometry.h"
 
 inline constexpr unsigned PM_HYPERWORDFIELD = kWmUser + 60;
 inline constexpr unsigned FM_TABFIELD = kWmUser + 61;
+inline constexpr unsigned PM_CAPTIONCHAR = kWmUser + 62;
+inline constexpr unsigned PM_PANEFIELD = kWmUser + 63;
+
+enum PaneName : int { kPaneList = 0, kPaneCaption = 1, kPanePicture = 2, kPaneHypertext = 3, kPaneAnnotation = 4 };
+enum PaneField : int { kPaneLeft = 0, kPaneTop = 1, kPaneRight = 2, kPaneBottom = 3 };
+
+// The answer; -1 for an unknown pane or field or without panes.
+long PaneFieldOf(const PaneSet* panes, int pane, int field);
+
+// The character at index of a caption text, 0 at its end, -1 past it or
+// without a text; never reads past the terminating zero.
+long CaptionCharOf(const char* caption, int index);
 
 enum TabField : int {
   kTabFieldCount = 0,    // the number of tabs (the index is not used)

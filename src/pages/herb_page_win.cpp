@@ -291,15 +291,16 @@ LRESULT HERBS::FrameProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lP
   return 0;
 }
 
+const char* HERBS::ShownCaption() {
+  if (InResultStage(mode_)) return caption_;
+  StageOneCaption(ModeNumber(mode_), ItemCount(currentList), stageOneCaption_, sizeof stageOneCaption_);
+  return stageOneCaption_;
+}
+
 void HERBS::Paint(HDC dc) {
   LISTPAGE::Paint(dc);
   PaintTabs(dc);
-  char text[200];
-  if (InResultStage(mode_))
-    CopyText(text, sizeof text, caption_);
-  else
-    StageOneCaption(ModeNumber(mode_), ItemCount(currentList), text, sizeof text);
-  DrawCaptionText(dc, text, DT_NOPREFIX);
+  DrawCaptionText(dc, ShownCaption(), DT_NOPREFIX);
 }
 
 // --- choosing
@@ -737,7 +738,7 @@ LRESULT HERBS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM l
     case PM_GOTONAME: GoToName(static_cast<char>(wParam), reinterpret_cast<const char*>(lParam)); return 0;
     case PM_SETMODE: return SetMode(static_cast<int>(lParam), static_cast<int>(wParam) == -1);
     case PM_SHOWSELECTION: ShowSelection(); return 0;
-    case PM_GETCAPTION: return reinterpret_cast<LRESULT>(caption_);
+    case PM_GETCAPTION: return reinterpret_cast<LRESULT>(ShownCaption());
     case PM_SHOWTEXT: ShowText(reinterpret_cast<const char*>(lParam)); return 0;
     case PM_PRINT: OnPrint(reinterpret_cast<HDC>(wParam)); return 0;
     default: break;

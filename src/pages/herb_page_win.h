@@ -57,6 +57,9 @@ class HERBS : public LISTPAGE {
   void GoToName(char letter, const char* name);
   int FillResults(int modeNumber, int categoryId);
   void DrawCaptionNow();
+  // The caption of the list pane as drawn now: the result stage's, or the
+  // mode's title with the list's count.
+  const char* ShownCaption();
   void ShowText(const char* text);
   void OnPrint(HDC printer);
 
@@ -89,6 +92,7 @@ class HERBS : public LISTPAGE {
   int positions_[kHerbPositions] = {kNoPosition, kNoPosition, kNoPosition, kNoPosition, kNoPosition, kNoPosition};
   char herbName_[100] = {};
   char caption_[200] = {};
+  char stageOneCaption_[200] = {};
   int plantTab_ = 1;
   int plantExists_ = 0;
   int partUsedExists_ = 0;

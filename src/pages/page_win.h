@@ -48,6 +48,8 @@ class PAGE {
 
   // The page's hypertext window, or none.
   virtual HWND HypertextWindow() const { return nullptr; }
+  // The page's panes, or none for a page without the list-page layout.
+  virtual const PaneSet* PaneRects() const { return nullptr; }
 
   const char* Name() const { return name_; }
   const char* HelpKeyword() const { return helpKeyword_; }
@@ -113,6 +115,7 @@ class LISTPAGE : public PAGE {
   virtual void Paint(HDC dc);
 
   HWND HypertextWindow() const override { return hypertextWindow; }
+  const PaneSet* PaneRects() const override { return &layout_.Panes(); }
 
   const PaneSet& Panes() const { return layout_.Panes(); }
   const SplitPositions& Positions() const { return layout_.Positions(); }

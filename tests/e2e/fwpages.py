@@ -6,7 +6,7 @@ import os
 import subprocess
 
 import fwe2e
-from fwids import (CB_GETCURSEL, HW_FIELD_BOTTOM, HW_FIELD_CHAR, HW_FIELD_COUNT,
+from fwids import (CB_GETCURSEL, PM_CAPTIONCHAR, PM_PANEFIELD, HW_FIELD_BOTTOM, HW_FIELD_CHAR, HW_FIELD_COUNT,
                    HW_FIELD_LEFT, HW_FIELD_RIGHT, HW_FIELD_TOP, HW_FIELD_TYPE, KEY_ESCAPE,
                    KEY_RETURN, KEY_SPACE, LB_GETITEMHEIGHT, LB_GETTOPINDEX, LB_SETTOPINDEX, MAIN,
                    MENU_CLASS, MENU_SHOW_ABSTRACT, PM_HYPERWORDFIELD, PM_SETMODE, PROGRAM_KEY,
@@ -73,6 +73,22 @@ class TextPage:
                 break
             chars.append(chr(c))
         return "".join(chars)
+
+    def caption(self, limit=200):
+        """The active page's list caption as the page has it now."""
+        out = self.s.driver("send-each", MAIN, PM_CAPTIONCHAR, 0, limit - 1, 0)
+        chars = []
+        for line in out.splitlines():
+            c = int(line)
+            if c <= 0:
+                break
+            chars.append(chr(c))
+        return "".join(chars)
+
+    def pane(self, which):
+        """(left, top, right, bottom) of one of the active page's panes, in the main
+        window's client coordinates (fwids.PANE_*)."""
+        return tuple(self.send(MAIN, PM_PANEFIELD, which, field) for field in range(4))
 
     def title(self):
         return self.text().split("\n", 1)[0].rstrip()

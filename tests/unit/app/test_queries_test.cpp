@@ -76,4 +76,31 @@ TEST_F(HyperWordFieldTest, ACountBeyondTheTableIsHeldToIt) {
   EXPECT_EQ(HyperWordFieldOf(document, 0, kMaxHyperWords, kHyperWordType), -1);
 }
 
+TEST(CaptionCharOf, ReadsUpToTheEndAndNoFurther) {
+  const char caption[] = "Herbs (3)";
+  std::string read;
+  for (int i = 0;; ++i) {
+    const long c = CaptionCharOf(caption, i);
+    ASSERT_GE(c, 0) << i;
+    if (c == 0) break;
+    read += static_cast<char>(c);
+  }
+  EXPECT_EQ(read, caption);
+  EXPECT_EQ(CaptionCharOf(caption, 10), -1);
+  EXPECT_EQ(CaptionCharOf(caption, -1), -1);
+  EXPECT_EQ(CaptionCharOf(nullptr, 0), -1);
+}
+
+TEST(PaneFieldOf, EachPanesEdges) {
+  PaneSet panes;
+  panes.picture = {1, 2, 3, 4};
+  panes.caption = {5, 6, 7, 8};
+  EXPECT_EQ(PaneFieldOf(&panes, kPanePicture, kPaneLeft), 1);
+  EXPECT_EQ(PaneFieldOf(&panes, kPanePicture, kPaneBottom), 4);
+  EXPECT_EQ(PaneFieldOf(&panes, kPaneCaption, kPaneTop), 6);
+  EXPECT_EQ(PaneFieldOf(&panes, 9, kPaneTop), -1);
+  EXPECT_EQ(PaneFieldOf(&panes, kPaneList, 7), -1);
+  EXPECT_EQ(PaneFieldOf(nullptr, kPaneList, kPaneLeft), -1);
+}
+
 }  // namespace
