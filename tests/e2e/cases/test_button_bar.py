@@ -12,7 +12,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwids import (BAR, FRAME, MAIN, MAIN_CLASS, OPTIONS_KEY, PROMPT_CLASS,  # noqa: E402
+from fwids import (BAR, FRAME, MAIN, MAIN_CLASS, OPTIONS_KEY, PROMPT_CLASS, WM_CAPTURECHANGED,  # noqa: E402
                    WM_LBUTTONDOWN, WM_LBUTTONUP)
 
 CYAN = (0, 255, 255)
@@ -161,6 +161,20 @@ class ButtonBarTest(fwe2e.TestCase):
             s.driver("post", BAR, WM_LBUTTONDOWN, 1, exit_at)
             s.driver("post", BAR, WM_LBUTTONUP, 0, outside)
             self.assertEqual(s.wait_exit(), 0)
+
+    def test_a_press_that_loses_the_capture_runs_nothing(self):
+        with self.session(copy_install=True) as s:
+            self.make_plain(s)
+            s.start("/s")
+            exit_at = (button_left(len(FIXED) - 1) + 14) | (18 << 16)
+            s.driver("post", BAR, WM_LBUTTONDOWN, 1, exit_at)
+            # Another window takes the mouse (a message box, Alt+Tab): the
+            # press is over, and the next release over the bar is no choice.
+            s.driver("send", BAR, WM_CAPTURECHANGED, 0, 0)
+            s.driver("post", BAR, WM_LBUTTONUP, 0, exit_at)
+            with self.assertRaises(fwe2e.E2EError, msg="the lost press ran the Exit command"):
+                s.wait_exit(3)
+            self.assertEqual(s.close_program(), 0)
 
 
 if __name__ == "__main__":
