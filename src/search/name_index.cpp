@@ -2,6 +2,8 @@
 #include "search/name_index.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "base/path_util.h"
 #include "base/settings.h"
@@ -22,6 +24,42 @@ void DataPath(char* out, std::size_t size, const char* fileName) {
   if (!settings.dataFolder[0]) ResolveFolders();
   if (!CopyText(out, size, settings.dataFolder) || !AppendText(out, size, fileName)) out[0] = 0;
 }
+// The herb table's rows by lower-case key text, the first row of each: the
+// parse looks every source line's herb up here instead of walking the table
+// for it, which at thousands of herbs is most of a start's time. A lookup
+// finds what FindListInfo finds (the first row whose text equals the name
+// without regard to case) and marks its entry with the row the same way.
+class HerbRows {
+ public:
+  explicit HerbRows(DataFile& herbs) : herbs_(herbs) {
+    const int rows = herbs.RowCount();
+    rows_.reserve(static_cast<std::size_t>(rows > 0 ? rows : 0));
+    const char* previous = nullptr;
+    for (int r = 0; r < rows; ++r) {
+      const char* text = herbs.GetText(r);
+      if (!text) break;
+      if (text == previous) continue;  // the rows of one binary record share their text
+      previous = text;
+      std::string key = text;
+      LowerInPlace(key);
+      rows_.emplace(std::move(key), r);  // an earlier row keeps its place
+    }
+  }
+
+  ListInfo* Find(const char* name) {
+    std::string key = name;
+    LowerInPlace(key);
+    const auto found = rows_.find(key);
+    if (found == rows_.end()) return nullptr;
+    ListInfo* info = herbs_.GetListInfo(found->second);
+    if (info) info->rowTag = static_cast<std::uint16_t>(found->second);
+    return info;
+  }
+
+ private:
+  DataFile& herbs_;
+  std::unordered_map<std::string, int> rows_;
+};
 }  // namespace
 
 NameIndex::NameIndex(const char* sourceName, const char* tableName, const char* indexName,
@@ -100,6 +138,7 @@ void NameIndex::Parse() {
   char* const text = Text();
   if (!text) return;
   char* const end = text + Size();  // *end is the NUL after the file's bytes
+  HerbRows herbRows(herbs_);
   char* line = text;
   // Line ends and blank lines are passed over before the first line as
   // between lines, so no name starts with them.
@@ -115,7 +154,7 @@ void NameIndex::Parse() {
     // Trailing blanks go before the herb is looked up: "Aloe Ferox  " is the
     // herb "aloe ferox".
     for (char* cut = herbEnd; cut > herbName && cut[-1] == ' ';) *--cut = 0;
-    const ListInfo* herb = herbs_.FindListInfo(herbName);
+    const ListInfo* herb = herbRows.Find(herbName);
     if (herb) LowerInPlace(herbName);
 
     *gt = 0;
