@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/shell_win.h"
+#include "app/startup_win.h"
 #include "app/test_queries.h"
 #include "base/messages.h"
 #include "base/reporter.h"
@@ -97,6 +98,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (OnSetMode(wParam, lParam)) return 0;
       break;
     case PM_HYPERWORDFIELD: return OnHyperWordQuery(wParam, lParam);
+    case PM_STARTUPMS: return static_cast<LRESULT>(wParam == 1 ? StartupEntryMs() : StartupWorkMs());
     case PM_PANEFIELD: {
       PAGE* page = ActivePage();
       return PaneFieldOf(page ? page->PaneRects() : nullptr, static_cast<int>(wParam), static_cast<int>(lParam));

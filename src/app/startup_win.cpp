@@ -179,7 +179,23 @@ int BuildButtonBar() {
   return 1;
 }
 
+unsigned g_startupWorkMs = 0;
+unsigned g_startupEntryMs = 0;
+
+// The time since the process was created, in milliseconds.
+unsigned ElapsedSinceCreation() {
+  FILETIME created, ended, kernel, user, now;
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user)) return 0;
+  GetSystemTimeAsFileTime(&now);
+  const auto ticks = [](const FILETIME& t) {
+    return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  const unsigned long long from = ticks(created), to = ticks(now);
+  return to > from ? static_cast<unsigned>((to - from) / 10000) : 0;
+}
+
 int EndSplashPicture() {
+  g_startupWorkMs = ElapsedSinceCreation();
   EndSplash();
   return 1;
 }
@@ -202,7 +218,11 @@ constexpr Step kSteps[] = {
 };
 }  // namespace
 
+unsigned StartupWorkMs() { return g_startupWorkMs; }
+unsigned StartupEntryMs() { return g_startupEntryMs; }
+
 int StartProgram(HINSTANCE instance, char* commandLine) {
+  g_startupEntryMs = ElapsedSinceCreation();
   Shell().instance = instance;
   g_commandLine = commandLine;
   for (Step step : kSteps) {

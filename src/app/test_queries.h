@@ -23,6 +23,10 @@ inline constexpr unsigned PM_HYPERWORDFIELD = kWmUser + 60;
 inline constexpr unsigned FM_TABFIELD = kWmUser + 61;
 inline constexpr unsigned PM_CAPTIONCHAR = kWmUser + 62;
 inline constexpr unsigned PM_PANEFIELD = kWmUser + 63;
+// Answered with the milliseconds the start-up work took (StartupWorkMs), or
+// with first parameter 1 the milliseconds until the entry routine ran
+// (StartupEntryMs).
+inline constexpr unsigned PM_STARTUPMS = kWmUser + 64;
 
 enum PaneName : int { kPaneList = 0, kPaneCaption = 1, kPanePicture = 2, kPaneHypertext = 3, kPaneAnnotation = 4 };
 enum PaneField : int { kPaneLeft = 0, kPaneTop = 1, kPaneRight = 2, kPaneBottom = 3 };
