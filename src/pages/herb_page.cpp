@@ -98,3 +98,21 @@ PictureTabs PictureTabsOf(const Rect& p, int c) {
   tabs.partUsed = {tabs.plant.right + 1, p.top - c, tabs.plant.right + 1 + w / 2 - 1, p.top};
   return tabs;
 }
+
+PrintedPicture PrintedPictureOf(int physicalWidth, int offsetX, int offsetY, int screenWidth, int width, int height,
+                                int alone, int dpiY) {
+  PrintedPicture p;
+  if (screenWidth <= 0 || width <= 0 || height <= 0) return p;
+  const int w = physicalWidth - 2 * offsetX;
+  p.scale = ((w - offsetX) / screenWidth) * 2;
+  const int drawnWidth = width * p.scale;
+  // The picture's bottom lies its height below its top, so that the name's
+  // band follows it wherever the printer's offset puts it.
+  const int bottom = offsetY + height * p.scale;
+  if (alone)
+    p.picture = {offsetX, offsetY, offsetX + drawnWidth, bottom};
+  else
+    p.picture = {w - drawnWidth, offsetY, w, bottom};
+  p.nameBand = {p.picture.left, bottom, p.picture.right, bottom + dpiY / 2};
+  return p;
+}

@@ -82,3 +82,18 @@ struct PictureTabs {
   Rect partUsed;
 };
 PictureTabs PictureTabsOf(const Rect& picturePane, int captionHeight);
+
+// The picture printed on a page: W = physical width - 2 x offX, the scale
+// ((W - offX) / screen width) x 2 with an integer division; beside the text
+// the picture lies at the right, from W - trunc(w x scale) to W, alone at
+// the left from offX; both from offY down trunc(h x scale). Alone, the
+// herb's name is written centred in the band from the picture's bottom to
+// half an inch (dpiY / 2) below it. An empty rectangle without a picture
+// or a screen width.
+struct PrintedPicture {
+  int scale = 0;
+  Rect picture;
+  Rect nameBand;
+};
+PrintedPicture PrintedPictureOf(int physicalWidth, int offsetX, int offsetY, int screenWidth, int width, int height,
+                                int alone, int dpiY);

@@ -139,4 +139,19 @@ TEST(PictureTabs, HalvesOfThePaneAboveIt) {
   EXPECT_EQ(t.partUsed, (Rect{111, 81, 210, 100}));
 }
 
+TEST(PrintedPicture, BesideTheTextAtTheRightAloneAtTheLeft) {
+  // 5,100 dots across with offsets of 100: W = 4,900; (4,800 / 1,024) x 2 = 8.
+  PrintedPicture beside = PrintedPictureOf(5100, 100, 50, 1024, 120, 90, 0, 600);
+  EXPECT_EQ(beside.scale, 8);
+  EXPECT_EQ(beside.picture, (Rect{4900 - 960, 50, 4900, 50 + 720}));
+  PrintedPicture alone = PrintedPictureOf(5100, 100, 50, 1024, 120, 90, 1, 600);
+  EXPECT_EQ(alone.picture, (Rect{100, 50, 1060, 770}));
+  EXPECT_EQ(alone.nameBand, (Rect{100, 770, 1060, 1070}));
+}
+
+TEST(PrintedPicture, NothingWithoutAPictureOrAScreen) {
+  EXPECT_EQ(PrintedPictureOf(5100, 100, 50, 0, 120, 90, 1, 600).picture.Width(), 0);
+  EXPECT_EQ(PrintedPictureOf(5100, 100, 50, 1024, 0, 90, 1, 600).picture.Width(), 0);
+}
+
 }  // namespace
