@@ -258,11 +258,10 @@ void HERBS::Show() {
   PlaceInPane(annotationEditor, Panes().annotation);
   PlaceInPane(currentList, Panes().list);
   if (currentList != herbList_) HideChild(herbList_);
-  const int result = InResultStage(mode_);
+  // Each list gets its remembered selection back.
   HWND lists[] = {herbList_, indicationList_, nullptr, regionList_, actionList_, resultList_};
   for (int i = 0; i < kHerbPositions; ++i)
     if (lists[i] && !IsNoPosition(positions_[i])) SelectIndex(lists[i], positions_[i]);
-  (void)result;
   ShowAnnotation();
 }
 
