@@ -9,6 +9,7 @@
 #include "app/button_bar_program_win.h"
 #include "app/test_queries.h"
 #include "controls/hyper_window_win.h"
+#include "controls/list_item_win.h"
 #include "win/gdi_handles_win.h"
 #include "controls/prompt.h"
 #include "base/reporter.h"
@@ -25,7 +26,6 @@ constexpr int kCommandSlots = static_cast<int>(kLastCommand - kFirstCommand + 1)
 
 int g_destroyHandled = 0;
 ShellHelpHandler g_help = nullptr;
-ListItemDrawing g_listItemDrawing = nullptr;
 ShellCommandHandler g_commandHandlers[kCommandSlots] = {};
 
 struct ListMarkObjects {
@@ -220,8 +220,7 @@ LRESULT OnHyperWordQuery(WPARAM index, LPARAM field) {
 }
 
 LRESULT OnListItem(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (g_listItemDrawing) return g_listItemDrawing(window, message, wParam, lParam);
-  return DefWindowProcA(window, message, wParam, lParam);
+  return ListItemMessage(window, message, wParam, lParam, {g_listMarks.lpxItem.Get(), g_listMarks.picture.Get()});
 }
 }  // namespace
 
@@ -236,8 +235,6 @@ void OpenShellHelp(const char* keyword) {
 ListMarkBitmaps ListMarks() {
   return {g_listMarks.sound.Get(), g_listMarks.picture.Get(), g_listMarks.lpxItem.Get()};
 }
-
-void SetListItemDrawing(ListItemDrawing handler) { g_listItemDrawing = handler; }
 
 void SetShellCommand(unsigned commandId, ShellCommandHandler handler) {
   if (IsCommandId(commandId)) g_commandHandlers[commandId - kFirstCommand] = handler;

@@ -30,12 +30,6 @@ struct ListMarkBitmaps {
 };
 ListMarkBitmaps ListMarks();
 
-// The list drawing answers WM_MEASUREITEM and WM_DRAWITEM for the
-// owner-drawn lists of every page; the main window calls it and does not
-// pass those messages on. Until it is set they get the default answer.
-using ListItemDrawing = LRESULT (*)(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam);
-void SetListItemDrawing(ListItemDrawing handler);
-
 // The shell commands that open a dialog or an outside program (options,
 // movie, web, about): each one's part sets its handler; a command without
 // one only reaches the active page.

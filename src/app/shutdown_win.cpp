@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "annotations/program_annotations.h"
 #include "base/background.h"
 #include "app/main_window_win.h"
 #include "base/process_state.h"
@@ -9,6 +10,7 @@
 #include "app/settings_win.h"
 #include "app/shell_win.h"
 #include "app/splash_win.h"
+#include "search/name_indexes.h"
 
 namespace {
 // Every way out saves the settings: the ordinary ones through the main
@@ -33,8 +35,12 @@ void ReleaseMailSupport() {}
 // Pages still in the list (none in the ordinary course) are deleted here.
 void DeleteRemainingPages() { DeleteAllPages(); }
 
-// The synonym index, then the genus index, are deleted here.
-void DeleteNameIndexes() {}
+// After the pages, whose list items point into the indexes and which save
+// a changed note as they go.
+void DeleteIndexesAndNotes() {
+  DeleteNameIndexes();
+  DeleteProgramAnnotations();
+}
 
 void DeleteShellDrawing() { Shell().drawing.Delete(); }
 
@@ -69,7 +75,7 @@ int ShutDownProgram(int exitCode) {
   CloseWindows();
   ReleaseMailSupport();
   DeleteRemainingPages();
-  DeleteNameIndexes();
+  DeleteIndexesAndNotes();
   DeleteShellDrawing();
   StartRestartProgram();
   Shell().frame.DestroyWindowIfAny();

@@ -4,7 +4,12 @@
 #include <cstring>
 #include <direct.h>
 
+#include "annotations/annotation_store.h"
+#include "annotations/program_annotations.h"
+#include "controls/annotation_editor.h"
+#include "controls/annotation_editor_win.h"
 #include "pages/text_page_win.h"
+#include "search/name_indexes.h"
 #include "app/background_win.h"
 #include "app/button_bar_program_win.h"
 #include "app/main_window_win.h"
@@ -87,12 +92,18 @@ int ShowSplashPicture() {
   return 1;
 }
 
-// The synonym and genus-species indexes are built here once they exist
-// (synonyms first). Until then the herb table, which they read, is loaded
-// here, so that a missing herb table ends the run at this point as it will
-// then.
-int BuildNameIndexes() {
+// The synonym index, then the genus-species index. The herb table, which
+// they read, is loaded first, so that a missing herb table ends the run here.
+int MakeNameIndexes() {
   HerbTable().Load();
+  if (ProgramEndRequested()) return 0;
+  BuildNameIndexes();
+  return 1;
+}
+
+// The one store of the user's notes, before the main window.
+int CreateAnnotationStore() {
+  CreateProgramAnnotations();
   return 1;
 }
 
@@ -101,14 +112,18 @@ int CreateMainWindow() {
   return main != nullptr;
 }
 
-// Out of sight until a page places it. Its read-only state and text limit
-// follow the annotation store once that exists.
+// Out of sight until a page places it; read-only where no note can be
+// saved, and limited to what one note record holds.
 int CreateAnnotationEdit() {
-  const DWORD style =
-      WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+  AnnotationStore* store = ProgramAnnotations();
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+  if (!store || store->IsReadOnly()) style |= ES_READONLY;
   auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAnnotationEditId));
-  Shell().annotationEdit = CreateWindowExA(0, "EDIT", "", style, -100, -100, 10, 10,
-                                           Shell().mainWindow, id, Shell().instance, nullptr);
+  HWND edit = CreateWindowExA(0, "EDIT", "", style, -100, -100, 10, 10, Shell().mainWindow, id, Shell().instance,
+                              nullptr);
+  Shell().annotationEdit = edit;
+  if (edit && store) SendMessageA(edit, EM_LIMITTEXT, static_cast<WPARAM>(AnnotationTextLimit(store->TextRecordSize())), 0);
+  SubclassUserEdit(edit);
   return 1;
 }
 
@@ -191,9 +206,10 @@ using Step = int (*)();
 constexpr Step kSteps[] = {
     LoadProgramSettings, RememberStartFolder, ExamineCommandLine, EnterProgramFolder,
     RegisterClasses,     MakeShellColours,    CreateFrame,        ClearRestartFlag,
-    ShowSplashPicture,   BuildNameIndexes,    CreateMainWindow,   CreateAnnotationEdit,
-    StartMainTimer,      RepaintFrame,        CreatePages,        RestoreActivePage,
-    BuildButtonBar,      EndSplashPicture,    RepaintActivePage,  ShowTips,
+    ShowSplashPicture,   MakeNameIndexes,     CreateAnnotationStore, CreateMainWindow,
+    CreateAnnotationEdit, StartMainTimer,     RepaintFrame,       CreatePages,
+    RestoreActivePage,   BuildButtonBar,      EndSplashPicture,   RepaintActivePage,
+    ShowTips,
 };
 }  // namespace
 

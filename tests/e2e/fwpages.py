@@ -6,7 +6,7 @@ import os
 import subprocess
 
 import fwe2e
-from fwids import (CB_GETCURSEL, HW_FIELD_BOTTOM, HW_FIELD_CHAR, HW_FIELD_COUNT,
+from fwids import (ANNOTATION_EDIT_ID, CB_GETCURSEL, EDIT_CLASS, EM_GETSEL, HW_FIELD_BOTTOM, HW_FIELD_CHAR, HW_FIELD_COUNT,
                    HW_FIELD_LEFT, HW_FIELD_RIGHT, HW_FIELD_TOP, HW_FIELD_TYPE, KEY_ESCAPE,
                    KEY_RETURN, KEY_SPACE, LB_GETITEMHEIGHT, LB_GETTOPINDEX, LB_SETTOPINDEX, MAIN,
                    MENU_CLASS, MENU_SHOW_ABSTRACT, PM_HYPERWORDFIELD, PM_SETMODE, PROGRAM_KEY,
@@ -27,6 +27,26 @@ def table_keys(path):
     return keys
 
 
+def add_dictionary_term(install, term, lines):
+    """Adds a term to an installation's dictionary: a row of data\\dictid.fwd, written
+    back in the text form (which the program reads as it reads the binary one), and
+    a record of data\\hyprdict.fwd; its first line is the term's definition."""
+    fwdata = os.environ["FWDATA"]
+    data = os.path.join(install, "data")
+    table = os.path.join(data, "dictid.fwd")
+    rows = subprocess.run([fwdata, "dump", table], capture_output=True, text=True, timeout=60,
+                          check=True).stdout
+    with open(table, "w", newline="\r\n") as f:
+        f.write(rows.rstrip("\n") + "\n" + term + "\n")
+    hypertext = os.path.join(data, "hyprdict.fwd")
+    plain = hypertext + ".txt"
+    subprocess.run([fwdata, "unscramble", hypertext, plain], check=True, timeout=60)
+    with open(plain, "a", newline="\n") as f:
+        f.write(">" + term.lower() + "\n" + "\n".join(lines) + "\n")
+    subprocess.run([fwdata, "scramble", plain, hypertext], check=True, timeout=60)
+    os.unlink(plain)
+
+
 class TextPage:
     """One text page of the running program: its tab id, list and hypertext window."""
 
@@ -45,6 +65,20 @@ class TextPage:
         self.list_box = self.s.find(self.combo + "/ComboLBox")
         self.edit = self.s.find(self.combo + "/Edit")
         return self
+
+    def editor(self):
+        """The annotation editor (the shared "Edit" with id 13; the hypertext windows have
+        that id too)."""
+        rows = [r for r in self.s.list_children(MAIN)
+                if r["class"] == EDIT_CLASS and int(r["id"]) == ANNOTATION_EDIT_ID]
+        if len(rows) != 1:
+            raise fwe2e.E2EError("no single annotation editor")
+        return rows[0]["handle"]
+
+    def editor_selection(self, editor):
+        """(start, end) of the editor's selection."""
+        packed = self.send(editor, EM_GETSEL)
+        return packed & 0xFFFF, (packed >> 16) & 0xFFFF
 
     def _visible(self, cls):
         rows = [r for r in self.s.list_children(MAIN) if r["class"] == cls and r["visible"]]
