@@ -47,6 +47,41 @@ def add_dictionary_term(install, term, lines):
     os.unlink(plain)
 
 
+class ScreenPicture:
+    """A screenshot's pixels, by screen point: the PNG the session took, turned into a
+    binary PPM beside it."""
+
+    def __init__(self, png):
+        ppm = os.path.splitext(png)[0] + ".ppm"
+        subprocess.run(["convert", png, ppm], check=True, timeout=60)
+        with open(ppm, "rb") as f:
+            data = f.read()
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            end = pos
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        if fields[0] != b"P6" or int(fields[3]) != 255:
+            raise fwe2e.E2EError("unexpected picture format")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.rgb = data[pos + 1:]
+
+    def pixel(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            return None
+        i = 3 * (y * self.width + x)
+        return tuple(self.rgb[i:i + 3])
+
+    def differing(self, left, top, right, bottom, colour):
+        """How many pixels of the rectangle are not colour."""
+        return sum(1 for y in range(top, bottom) for x in range(left, right)
+                   if self.pixel(x, y) != colour)
+
+
 class TextPage:
     """One text page of the running program: its tab id, list and hypertext window."""
 
@@ -122,6 +157,19 @@ class TextPage:
                 tuple(self.probe(i, f) for f in (HW_FIELD_LEFT, HW_FIELD_TOP, HW_FIELD_RIGHT,
                                                  HW_FIELD_BOTTOM))
                 for i in range(max(count, 0))]
+
+    def client_rect(self, path):
+        """The client area of a window in screen coordinates: (left, top, right, bottom)."""
+        return tuple(int(v) for v in self.s.driver("client-rect", path).split())
+
+    def item_height(self):
+        return self.send(self.list_box, LB_GETITEMHEIGHT)
+
+    def scroll_to(self, index):
+        """Scrolls the list so that the item is its top one (as far as the list goes);
+        returns the top index then."""
+        self.send(self.list_box, LB_SETTOPINDEX, index)
+        return self.send(self.list_box, LB_GETTOPINDEX)
 
     def click_item(self, index):
         """Clicks the list item as the user would: scrolled into view, then clicked."""

@@ -10,14 +10,73 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwids import (MK_LBUTTON, OPTIONS_KEY, SHOT_WINDOW, TAB_COMPONENTS, TAB_DICTIONARY,  # noqa: E402
+from fwids import (KEY_SPACE, MK_LBUTTON, OPTIONS_KEY, SHOT_WINDOW, TAB_COMPONENTS, TAB_DICTIONARY,  # noqa: E402
                    WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE, lparam)
 from fwpages import TextPage, add_dictionary_term, wait_until  # noqa: E402
 
-NOTE = "Take with food.\r\nNot with iron tablets."
+# Posted keys come without the shift key: the note is in lower case.
+NOTE = "take with food"
+
+
+def stored_notes(install):
+    """{key: note} of the product line's annotation files, as fwdata reads them."""
+    out = subprocess.run([os.environ["FWDATA"], "notes", install, "--text"], capture_output=True,
+                         text=True, timeout=60, check=True).stdout
+    return out
+
+
+def type_text(session, path, text):
+    for ch in text:
+        session.send_key(path, KEY_SPACE if ch == " " else ch)
 
 
 class AnnotationTest(fwe2e.TestCase):
+    def test_a_note_left_is_saved_comes_back_and_shows_on_the_other_page(self):
+        with self.session(copy_install=True) as s:
+            add_dictionary_term(s.install, "Calcium", ["Calcium is the mineral of bones and teeth."])
+            line = os.path.join(s.install, "data", "LARKSPUR")
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+            s.start("/s")
+            page = TextPage(s, TAB_COMPONENTS).activate()
+            items = page.items()
+            page.click_item(items.index("Calcium"))
+            self.assertEqual(page.wait_title("CALCIUM"), "CALCIUM")
+            editor = page.editor()
+            self.assertEqual(s.get_text(editor), "")
+            # A click gives the editor the focus; the typed note is in it.
+            s.click(editor, 5, 5)
+            type_text(s, editor, NOTE)
+            self.assertEqual(wait_until(lambda: s.get_text(editor) == NOTE, 10.0), True)
+            self.assertFalse(os.path.exists(os.path.join(line, "User.IDX")))
+            s.screenshot("note-typed")
+            # Leaving the editor saves the note under the entry's name.
+            s.click(page.edit, 5, 5)
+            self.assertEqual(wait_until(lambda: os.path.exists(os.path.join(line, "User.FWD")), 10.0), True)
+            notes = stored_notes(s.install)
+            self.assertIn("calcium", notes)
+            self.assertIn(NOTE, notes)
+            # Another entry shows its own (empty) note.
+            page.click_item(items.index("Zinc"))
+            self.assertEqual(page.wait_title("ZINC"), "ZINC")
+            self.assertEqual(s.get_text(editor), "")
+            self.assertEqual(s.close_program(), 0)
+            self.assertNotIn("zinc", stored_notes(s.install))
+
+            s.start("/s")
+            page = TextPage(s, TAB_COMPONENTS).activate()
+            page.click_item(page.items().index("Calcium"))
+            self.assertEqual(page.wait_title("CALCIUM"), "CALCIUM")
+            editor = page.editor()
+            self.assertEqual(wait_until(lambda: s.get_text(editor) == NOTE, 10.0), True)
+            # The same name on the dictionary page has the same note.
+            page = TextPage(s, TAB_DICTIONARY).activate()
+            page.type_and_enter("calcium")
+            self.assertEqual(page.wait_title("CALCIUM"), "CALCIUM")
+            self.assertEqual(wait_until(lambda: s.get_text(editor) == NOTE, 10.0), True)
+            s.screenshot("note-on-the-dictionary-page")
+            self.assertIsNone(s.find_msgbox(timeout=0.5))
+            self.assertEqual(s.close_program(), 0)
+
     def test_a_selection_in_the_editor_stays_put(self):
         with self.session() as s:
             s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
