@@ -76,7 +76,9 @@ int ListHoverRuns(int visible, int promptsAllowed, int definitions, int newUserP
 
 ListHoverAction ListHoverTick(ListHoverSlot* slot, const ListHoverSample& sample) {
   if (!slot) return ListHoverAction::kNone;
-  const int rests = slot->item == sample.item && sample.inClient;
+  // Below the last item the mouse rests on nothing, though the help prompt
+  // still counts its cell.
+  const int rests = sample.item >= 0 && slot->item == sample.item && sample.inClient;
   if (!rests && (!sample.newUserPrompt || slot->cell != sample.cell)) {
     slot->ticks = 0;
     slot->helpShown = 0;
@@ -89,10 +91,7 @@ ListHoverAction ListHoverTick(ListHoverSlot* slot, const ListHoverSample& sample
   // The count stops past both delays: a long rest opens nothing again.
   const int last = (listDelay > newUserDelay ? listDelay : newUserDelay) + 1;
   if (slot->ticks < last) ++slot->ticks;
-  if (slot->ticks == listDelay && rests && sample.definitions) {
-    if (slot->item >= 0) return ListHoverAction::kShowDefinition;
-    return ListHoverAction::kNone;
-  }
+  if (slot->ticks == listDelay && rests && sample.definitions) return ListHoverAction::kShowDefinition;
   if (slot->ticks >= newUserDelay && sample.newUserPrompt && slot->cell == sample.cell && !sample.popupShown &&
       !slot->helpShown) {
     slot->helpShown = 1;

@@ -11,7 +11,13 @@ namespace {
 // What a page reads from the editor: fewer than 14,096 characters, the
 // program's shared text size; the editor's limit keeps notes far shorter.
 constexpr int kEditorTextSize = 14096;
+// The page whose annotated entry the shared editor holds now.
+const LISTPAGE* g_editorPage = nullptr;
 }  // namespace
+
+void LISTPAGE::ReleaseAnnotationEditor() const {
+  if (g_editorPage == this) g_editorPage = nullptr;
+}
 
 void LISTPAGE::ShowAnnotation(const char* entryName) {
   // Copied first: the name may be the page's own text, or this page's
@@ -19,10 +25,15 @@ void LISTPAGE::ShowAnnotation(const char* entryName) {
   char name[kAnnotationKeySize] = {};
   char key[kAnnotationKeySize];
   if (AnnotationKey(entryName, key, sizeof key)) CopyText(name, sizeof name, entryName);
+  // The editor holds this entry's note for this page already (the page is
+  // shown again after a resize): the text, the caret and a change not yet
+  // saved stay as they are.
+  if (g_editorPage == this && name[0] && CompareNoCase(name, annotatedEntry_) == 0) return;
   SaveChangedAnnotation();
   CopyText(annotatedEntry_, sizeof annotatedEntry_, name);
   annotationChanged = 0;
   if (!annotationEditor) return;
+  g_editorPage = this;
   AnnotationStore* store = ProgramAnnotations();
   const int readOnly = !annotatedEntry_[0] || !store || store->IsReadOnly();
   showingAnnotation_ = 1;

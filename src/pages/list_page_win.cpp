@@ -12,7 +12,10 @@ const char* g_captionTexts[LISTPAGE::kCaptionCount] = {""};
 LISTPAGE::LISTPAGE(HWND mainWindow, const char* name, const char* helpKeyword, RgbColour defaultColour)
     : PAGE(mainWindow, name, helpKeyword, defaultColour) {}
 
-LISTPAGE::~LISTPAGE() { SaveChangedAnnotation(); }
+LISTPAGE::~LISTPAGE() {
+  SaveChangedAnnotation();
+  ReleaseAnnotationEditor();
+}
 
 void LISTPAGE::PublishCaption(const char* text) { g_captionTexts[0] = text ? text : ""; }
 

@@ -190,6 +190,8 @@ class LISTPAGE : public PAGE {
   LRESULT OnGetListRect(LPARAM lParam) const;
   LRESULT PassToHypertext(UINT message, WPARAM wParam, LPARAM lParam) const;
   void OnAnnotationNotification(WPARAM wParam, LPARAM lParam);
+  // Forgets that the editor holds this page's note (the page goes).
+  void ReleaseAnnotationEditor() const;
   RECT EditFieldRegion() const;
 
   void OnSplitterHover(int x, int y) const;
