@@ -10,8 +10,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwids import (KEY_SPACE, MK_LBUTTON, OPTIONS_KEY, SHOT_WINDOW, TAB_COMPONENTS, TAB_DICTIONARY,  # noqa: E402
-                   WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE, lparam)
+from fwids import (KEY_ESCAPE, KEY_SPACE, MENU_CLASS, MENU_COPY, MK_LBUTTON, OPTIONS_KEY, PROMPT_CLASS,  # noqa: E402
+                   SHOT_WINDOW, TAB_COMPONENTS, TAB_DICTIONARY, WM_COMMAND, WM_LBUTTONDOWN,
+                   WM_LBUTTONUP, WM_MOUSEMOVE, lparam)
 from fwpages import TextPage, add_dictionary_term, wait_until  # noqa: E402
 
 # Posted keys come without the shift key: the note is in lower case.
@@ -39,9 +40,15 @@ class AnnotationTest(fwe2e.TestCase):
             s.start("/s")
             page = TextPage(s, TAB_COMPONENTS).activate()
             items = page.items()
+            editor = page.editor()
+            # Before any entry is shown there is nothing to keep a note for: the
+            # editor takes no typing.
+            s.click(editor, 5, 5)
+            type_text(s, editor, "lost")
+            s.driver("sleep", 500)
+            self.assertEqual(s.get_text(editor), "")
             page.click_item(items.index("Calcium"))
             self.assertEqual(page.wait_title("CALCIUM"), "CALCIUM")
-            editor = page.editor()
             self.assertEqual(s.get_text(editor), "")
             # A click gives the editor the focus; the typed note is in it.
             s.click(editor, 5, 5)
@@ -68,6 +75,15 @@ class AnnotationTest(fwe2e.TestCase):
             self.assertEqual(page.wait_title("CALCIUM"), "CALCIUM")
             editor = page.editor()
             self.assertEqual(wait_until(lambda: s.get_text(editor) == NOTE, 10.0), True)
+            # The editor's menu copies exactly its text.
+            s.click(editor, 5, 5, "right")
+            menu = wait_until(lambda: s.find(MENU_CLASS), 10.0)
+            self.assertTrue(menu, "the editor's menu did not open")
+            s.screenshot("editor-menu")
+            s.send_key(menu, KEY_ESCAPE)
+            s.driver("wait-gone", menu, 5000)
+            s.driver("post", editor, WM_COMMAND, MENU_COPY, 0)
+            self.assertEqual(wait_until(lambda: s.clipboard_text() == NOTE, 10.0), True)
             # The same name on the dictionary page has the same note.
             page = TextPage(s, TAB_DICTIONARY).activate()
             page.type_and_enter("calcium")
@@ -103,6 +119,25 @@ class AnnotationTest(fwe2e.TestCase):
             # Fifty ticks of the page's timer later it is still the same.
             s.driver("sleep", 5000)
             self.assertEqual(page.editor_selection(editor), selected)
+            self.assertEqual(s.close_program(), 0)
+
+    def test_resting_on_the_editor_shows_its_help_prompt(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS_KEY, "NewUserDelay", "5")
+            s.reg_add(OPTIONS_KEY, "TextPrompt", "NO")
+            s.start("/s")
+            page = TextPage(s, TAB_COMPONENTS).activate()
+            editor = page.editor()
+            (left, top, right, bottom), _, _ = s.window_rect(editor)
+            s.mouse_move((left + right) // 2, (top + bottom) // 2)
+            prompt = wait_until(lambda: s.find(PROMPT_CLASS), 15.0)
+            self.assertTrue(prompt, "no help prompt over the editor")
+            self.assertEqual(s.get_text(prompt).rstrip(), "User annotation window.  Add any additional "
+                             "information or personal comments here.")
+            s.screenshot("editor-prompt")
+            # A press in the editor closes it.
+            s.click(editor, 5, 5)
+            self.assertEqual(s.run_driver("wait-gone", prompt, 5000)[0], 0)
             self.assertEqual(s.close_program(), 0)
 
 
