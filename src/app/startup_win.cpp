@@ -116,13 +116,15 @@ int CreateMainWindow() {
 // saved, and limited to what one note record holds.
 int CreateAnnotationEdit() {
   AnnotationStore* store = ProgramAnnotations();
+  // A limit of 0 would be no limit at all to the edit control.
+  const int limit = store ? AnnotationTextLimit(store->TextRecordSize()) : 0;
   DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
-  if (!store || store->IsReadOnly()) style |= ES_READONLY;
+  if (!store || store->IsReadOnly() || limit < 1) style |= ES_READONLY;
   auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAnnotationEditId));
   HWND edit = CreateWindowExA(0, "EDIT", "", style, -100, -100, 10, 10, Shell().mainWindow, id, Shell().instance,
                               nullptr);
   Shell().annotationEdit = edit;
-  if (edit && store) SendMessageA(edit, EM_LIMITTEXT, static_cast<WPARAM>(AnnotationTextLimit(store->TextRecordSize())), 0);
+  if (edit && limit > 0) SendMessageA(edit, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
   SubclassUserEdit(edit);
   return 1;
 }

@@ -5,6 +5,7 @@
 #include "annotations/annotation_store.h"
 #include "annotations/program_annotations.h"
 #include "base/path_util.h"
+#include "controls/annotation_editor.h"
 #include "pages/page_win.h"
 
 namespace {
@@ -35,7 +36,8 @@ void LISTPAGE::ShowAnnotation(const char* entryName) {
   if (!annotationEditor) return;
   g_editorPage = this;
   AnnotationStore* store = ProgramAnnotations();
-  const int readOnly = !annotatedEntry_[0] || !store || store->IsReadOnly();
+  const int readOnly = !annotatedEntry_[0] || !store || store->IsReadOnly() ||
+                       AnnotationTextLimit(store->TextRecordSize()) < 1;
   showingAnnotation_ = 1;
   SendMessageA(annotationEditor, EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);
   SetWindowTextA(annotationEditor, NoteOfEntry(store, annotatedEntry_));
