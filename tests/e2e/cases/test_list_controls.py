@@ -3,7 +3,8 @@
 with the marks their flags give (a product contains the item, the item has a
 picture); resting the mouse on a component shows its definition from the
 dictionary; the right-click menu's "Copy list to clipboard" puts every item,
-each followed by CR LF, on the clipboard."""
+each followed by CR LF, on the clipboard, and its "Show ... Abstract" shows
+the item."""
 import os
 import shutil
 import subprocess
@@ -11,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwids import (KEY_ESCAPE, MENU_CLASS, MENU_COPY, OPTIONS_KEY, PROMPT_CLASS,  # noqa: E402
+from fwids import (KEY_ESCAPE, MENU_CLASS, MENU_COPY, MENU_SHOW_ABSTRACT, OPTIONS_KEY, PROMPT_CLASS,  # noqa: E402
                    SHOT_WINDOW, TAB_COMPONENTS, TAB_DICTIONARY, WM_COMMAND)
 from fwpages import ScreenPicture, TextPage, add_dictionary_term, table_keys, wait_until  # noqa: E402
 
@@ -160,6 +161,11 @@ class ListControlsTest(fwe2e.TestCase):
                 s.driver("post", page.list_box, WM_COMMAND, MENU_COPY, 0)
                 expected = "".join(item + "\r\n" for item in items)
                 self.assertEqual(wait_until(lambda: s.clipboard_text() == expected, 10.0), True)
+                if tab == TAB_COMPONENTS:
+                    # "Show ... Abstract" of the item right-clicked shows it.
+                    s.driver("post", page.list_box, WM_COMMAND, MENU_SHOW_ABSTRACT, 0)
+                    self.assertEqual(page.wait_title(items[0].upper()), items[0].upper())
+                    self.assertEqual(page.selection(), 0)
             self.assertIsNone(s.find_msgbox(timeout=0.5))
             self.assertEqual(s.close_program(), 0)
 
