@@ -8,6 +8,7 @@
 #include "app/startup_win.h"
 #include "app/test_queries.h"
 #include "base/messages.h"
+#include "controls/list_item_win.h"
 #include "base/reporter.h"
 #include "base/settings_key.h"
 #include "controls/help_win.h"
@@ -94,6 +95,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_PALETTECHANGED: PassPaletteChange(wParam, lParam); return 0;
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+      return ListItemMessage(window_, message, wParam, lParam, {lpxItemMark_.Get(), pictureMark_.Get()});
     case PM_SETMODE:
       if (OnSetMode(wParam, lParam)) return 0;
       break;

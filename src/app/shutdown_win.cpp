@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "annotations/program_annotations.h"
 #include "base/background.h"
 #include "app/main_window_win.h"
 #include "base/process_state.h"
@@ -31,6 +32,12 @@ void CloseWindows() {
 // Pages still in the list (none in the ordinary course) are deleted here.
 void DeleteRemainingPages() { DeleteAllPages(); }
 
+// After the pages, whose list items point into the indexes and which save
+// a changed note as they go.
+void DeleteIndexesAndNotes() {
+  DeleteNameIndexes();
+  DeleteProgramAnnotations();
+}
 
 void DeleteShellDrawing() { Shell().drawing.Delete(); }
 
@@ -62,7 +69,7 @@ void StartRestartProgram() {
 int ShutDownProgram(int exitCode) {
   CloseWindows();
   DeleteRemainingPages();
-  DeleteNameIndexes();  // after the pages, whose list items point into them
+  DeleteIndexesAndNotes();
   DeleteShellDrawing();
   StartRestartProgram();
   Shell().frame.DestroyWindowIfAny();

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <direct.h>
 
+#include "annotations/annotation_store.h"
+#include "annotations/program_annotations.h"
+#include "controls/annotation_editor.h"
+#include "controls/annotation_editor_win.h"
 #include "pages/herb_page_win.h"
 #include "pages/text_page_win.h"
 #include "search/name_indexes.h"
@@ -91,13 +95,18 @@ int ShowSplashPicture() {
   return 1;
 }
 
-// The synonym and genus-species indexes (synonyms first), built against the
-// herb table, which is loaded here: a missing herb table ends the run at
-// this point.
+// The synonym index, then the genus-species index. The herb table, which
+// they read, is loaded first, so that a missing herb table ends the run here.
 int MakeNameIndexes() {
   HerbTable().Load();
   if (ProgramEndRequested()) return 0;
   BuildNameIndexes();
+  return 1;
+}
+
+// The one store of the user's notes, before the main window.
+int CreateAnnotationStore() {
+  CreateProgramAnnotations();
   return 1;
 }
 
@@ -107,14 +116,20 @@ int CreateMainWindow() {
   return main != nullptr;
 }
 
-// Out of sight until a page places it. Its read-only state and text limit
-// follow the annotation store once that exists.
+// Out of sight until a page places it; read-only where no note can be
+// saved, and limited to what one note record holds.
 int CreateAnnotationEdit() {
-  const DWORD style =
-      WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+  AnnotationStore* store = ProgramAnnotations();
+  // A limit of 0 would be no limit at all to the edit control.
+  const int limit = store ? AnnotationTextLimit(store->TextRecordSize()) : 0;
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+  if (!store || store->IsReadOnly() || limit < 1) style |= ES_READONLY;
   auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kAnnotationEditId));
-  Shell().annotationEdit = CreateWindowExA(0, "EDIT", "", style, -100, -100, 10, 10,
-                                           Shell().mainWindow, id, Shell().instance, nullptr);
+  HWND edit = CreateWindowExA(0, "EDIT", "", style, -100, -100, 10, 10, Shell().mainWindow, id, Shell().instance,
+                              nullptr);
+  Shell().annotationEdit = edit;
+  if (edit && limit > 0) SendMessageA(edit, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
+  SubclassUserEdit(edit);
   return 1;
 }
 
@@ -212,9 +227,9 @@ using Step = int (*)();
 constexpr Step kSteps[] = {
     LoadProgramSettings, RememberStartFolder, ExamineCommandLine, EnterProgramFolder,
     RegisterClasses,     MakeShellColours,    CreateFrame,        ClearRestartFlag,
-    ShowSplashPicture,   MakeNameIndexes,    CreateMainWindow,   CreateAnnotationEdit,
-    StartMainTimer,      RepaintFrame,        CreatePages,        RestoreActivePage,
-    BuildButtonBar,      EndSplashPicture,    RepaintActivePage,
+    ShowSplashPicture,   MakeNameIndexes,     CreateAnnotationStore, CreateMainWindow,
+    CreateAnnotationEdit, StartMainTimer,     RepaintFrame,       CreatePages,
+    RestoreActivePage,   BuildButtonBar,      EndSplashPicture,   RepaintActivePage,
 };
 }  // namespace
 

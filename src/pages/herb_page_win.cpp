@@ -30,13 +30,11 @@ constexpr const char* kHerbEntries = "HyprHerb.fwd";
 constexpr const char* kPicturePrompt =
     "This window displays pictures of herbs.  Click on the 'Plant' and 'Part Used' tabs to see available "
     "pictures.  Right-mouse click for a menu of options.";
-constexpr const char* kEditFieldPrompt = "Type here to find an item in the list.";
 constexpr const char* kPlantLabel = "Plant";
 constexpr const char* kPartUsedLabel = "Part Used";
 constexpr COLORREF kMissingLabel = RGB(128, 128, 128);
 
 // Simple combo boxes: an edit field above a sorted list.
-constexpr int kOwnerDrawnLists = 0;
 constexpr DWORD kListStyle = WS_CHILD | WS_VSCROLL | CBS_SIMPLE | CBS_SORT | CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT;
 
 // The result stage index of the six remembered positions.
@@ -148,14 +146,18 @@ HERBS::~HERBS() {
   FreePicture();
 }
 
-HWND HERBS::MakeList(int id, int ownerDrawn, int) {
+HWND HERBS::MakeList(int id, int ownerDrawn, int richBehaviour) {
   HWND main = MainWindow();
-  const DWORD style = kListStyle | (ownerDrawn && kOwnerDrawnLists ? CBS_OWNERDRAWFIXED : 0);
+  const DWORD style = kListStyle | (ownerDrawn ? CBS_OWNERDRAWFIXED : 0);
   const Rect& pane = Panes().list;
   HWND list = CreateWindowExA(0, "COMBOBOX", "", style, pane.left + 3, pane.top + 3, pane.Width() - 6,
                               pane.Height() - 6, main, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               InstanceOf(main), nullptr);
-  if (!list) ReportError("CreateWindow call failed in HERBS\nResources may be low.", "Error");
+  if (!list) {
+    ReportError("CreateWindow call failed in HERBS\nResources may be low.", "Error");
+    return nullptr;
+  }
+  InstallListBehaviour(list, richBehaviour ? ListBehaviour::kRich : ListBehaviour::kPlain);
   return list;
 }
 
@@ -266,6 +268,7 @@ void HERBS::Show() {
 }
 
 void HERBS::Hide() {
+  SaveChangedAnnotation();
   HideChild(buttonRowWindow);
   for (HWND list : {herbList_, indicationList_, regionList_, actionList_, resultList_}) HideChild(list);
   HideChild(hypertextWindow);
@@ -663,20 +666,15 @@ void HERBS::SaveState() const {
   if (key.IsOpen()) key.WriteText(name, text);
 }
 
-void HERBS::ShowAnnotation() {
-  if (annotationEditor) SetWindowTextA(annotationEditor, "");
-  annotationChanged = 0;
-}
-
-void HERBS::SaveAnnotation() { annotationChanged = 0; }
+// The note of the shown herb, under its lower-case name (the entry shown
+// lower-cased it); none while the bibliography or no herb is shown.
+void HERBS::ShowAnnotation() { LISTPAGE::ShowAnnotation(herbName_); }
 
 void HERBS::RunPrompts(UINT message) const {
   const Settings& s = TheSettings();
   HWND main = MainWindow();
   RegionPrompt(main, kPicturePrompt, ToWinRect(Panes().picture), message, s.NewUserPrompt, s.NewUserDelay);
-  RECT field = ToWinRect(Panes().list);
-  field.bottom = field.top + GetSystemMetrics(SM_CYCAPTION);
-  RegionPrompt(main, kEditFieldPrompt, field, message, s.NewUserPrompt, s.NewUserDelay);
+  EditFieldPrompt(message);
   if (const HerbModeTexts* texts = HerbModeOf(ModeNumber(mode_)); texts && texts->listPrompt && !InResultStage(mode_))
     RegionPrompt(main, texts->listPrompt, ToWinRect(Panes().list), message, s.NewUserPrompt, s.NewUserDelay);
 }
@@ -686,12 +684,8 @@ void HERBS::RunPrompts(UINT message) const {
 LRESULT HERBS::OnCommand(WPARAM wParam, LPARAM lParam) {
   HWND from = reinterpret_cast<HWND>(lParam);
   const int notification = HIWORD(wParam);
-  if (from && from == currentList && notification == CBN_SELENDOK) {
-    OnListChoice();
-  } else if (from && from == annotationEditor) {
-    if (notification == EN_CHANGE) annotationChanged = 1;
-    if (notification == EN_KILLFOCUS && annotationChanged) SaveAnnotation();
-  }
+  if (from && from == currentList && notification == CBN_SELENDOK) OnListChoice();
+  ListPageDefault(MainWindow(), WM_COMMAND, wParam, lParam);  // the annotation editor's notifications
   SaveState();
   return 0;
 }
@@ -713,9 +707,6 @@ LRESULT HERBS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_COMMAND: return OnCommand(wParam, lParam);
     case WM_TIMER:
-      if (currentList) {
-        if (HWND inner = GetWindow(currentList, GW_CHILD)) PostMessageA(inner, WM_TIMER, wParam, lParam);
-      }
       PassTickToChildren(wParam, lParam);
       RunPrompts(WM_TIMER);
       return 0;

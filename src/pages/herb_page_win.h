@@ -77,7 +77,6 @@ class HERBS : public LISTPAGE {
   void SaveState() const;
   void RestoreState(const HerbSavedState& state);
   void ShowAnnotation();
-  void SaveAnnotation();
   void RunPrompts(UINT message) const;
 
   std::unique_ptr<ButtonRow> buttonRow_;

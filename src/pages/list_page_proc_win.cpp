@@ -15,7 +15,7 @@ LRESULT LISTPAGE::ListPageDefault(HWND mainWindow, UINT message, WPARAM wParam, 
       PassTickToChildren(wParam, lParam);
       return 0;
     case WM_COMMAND:
-      OnEditNotification(wParam, lParam);
+      OnAnnotationNotification(wParam, lParam);
       break;
     case WM_COPY:
     case PM_PRINT:
@@ -35,6 +35,8 @@ LRESULT LISTPAGE::ListPageDefault(HWND mainWindow, UINT message, WPARAM wParam, 
       return OnGetListRect(lParam);
     case PM_GETANNOTATIONEDIT:
       return reinterpret_cast<LRESULT>(annotationEditor);
+    case PM_GETCAPTION:
+      return reinterpret_cast<LRESULT>(CaptionText(0));
     default:
       break;
   }
@@ -61,9 +63,10 @@ LRESULT LISTPAGE::PassToHypertext(UINT message, WPARAM wParam, LPARAM lParam) co
   return SendMessageA(hypertextWindow, message, wParam, lParam);
 }
 
-// A change in the annotation editor marks the note for saving when the
-// editor loses the focus.
-void LISTPAGE::OnEditNotification(WPARAM wParam, LPARAM lParam) {
-  if (annotationEditor && reinterpret_cast<HWND>(lParam) == annotationEditor && HIWORD(wParam) == EN_CHANGE)
-    annotationChanged = 1;
+// A change in the annotation editor marks the note for saving; leaving the
+// editor saves it.
+void LISTPAGE::OnAnnotationNotification(WPARAM wParam, LPARAM lParam) {
+  if (!annotationEditor || reinterpret_cast<HWND>(lParam) != annotationEditor) return;
+  if (HIWORD(wParam) == EN_CHANGE && !showingAnnotation_) annotationChanged = 1;
+  if (HIWORD(wParam) == EN_KILLFOCUS) SaveChangedAnnotation();
 }

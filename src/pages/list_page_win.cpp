@@ -1,9 +1,27 @@
-// LISTPAGE: the pane layout, the page background and frames, and placing
-// the child windows in their panes.
+// LISTPAGE: the pane layout, the page background and frames, placing the
+// child windows in their panes, the caption texts and passing the timer on.
 #include "pages/page_win.h"
+
+#include "controls/list_behaviour_win.h"
+#include "controls/window_subclass_win.h"
+
+namespace {
+const char* g_captionTexts[LISTPAGE::kCaptionCount] = {""};
+}  // namespace
 
 LISTPAGE::LISTPAGE(HWND mainWindow, const char* name, const char* helpKeyword, RgbColour defaultColour)
     : PAGE(mainWindow, name, helpKeyword, defaultColour) {}
+
+LISTPAGE::~LISTPAGE() {
+  SaveChangedAnnotation();
+  ReleaseAnnotationEditor();
+}
+
+void LISTPAGE::PublishCaption(const char* text) { g_captionTexts[0] = text ? text : ""; }
+
+const char* LISTPAGE::CaptionText(int index) {
+  return index >= 0 && index < kCaptionCount ? g_captionTexts[index] : nullptr;
+}
 
 void LISTPAGE::SetButtonRowSize(int width, int top, int bottom) {
   buttonRowWidth_ = width;
@@ -51,5 +69,7 @@ void LISTPAGE::DrawCaptionText(HDC dc, const char* text, UINT extraFormat) const
 
 void LISTPAGE::PassTickToChildren(WPARAM wParam, LPARAM lParam) const {
   if (hypertextWindow) PostMessageA(hypertextWindow, WM_TIMER, wParam, lParam);
-  if (annotationEditor) PostMessageA(annotationEditor, WM_TIMER, wParam, lParam);
+  HWND list = InnerList(currentList);
+  if (TakesPageTicks(list)) PostMessageA(list, WM_TIMER, wParam, lParam);
+  if (TakesPageTicks(annotationEditor)) PostMessageA(annotationEditor, WM_TIMER, wParam, lParam);
 }

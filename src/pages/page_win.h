@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include "annotations/annotation_notes.h"
+#include "controls/list_behaviour.h"
 #include "pages/page_values.h"
 #include "controls/pane_frame_win.h"
 #include "pages/pane_geometry.h"
@@ -96,6 +98,8 @@ class PAGE {
 class LISTPAGE : public PAGE {
  public:
   LISTPAGE(HWND mainWindow, const char* name, const char* helpKeyword, RgbColour defaultColour);
+  // A note changed and not yet saved is saved as the page goes.
+  ~LISTPAGE() override;
 
   // every list page gives each message to FrameProc first.
   LRESULT WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) override = 0;
@@ -120,6 +124,15 @@ class LISTPAGE : public PAGE {
   const PaneSet& Panes() const { return layout_.Panes(); }
   const SplitPositions& Positions() const { return layout_.Positions(); }
   int Dragging() const { return drag_.Dragging(); }
+  // The entry whose note the annotation editor shows for this page; empty
+  // while the page shows none.
+  const char* AnnotatedEntry() const { return annotatedEntry_; }
+
+  // The caption texts of the list pages: element 0 is the caption word of
+  // the list page shown last (its Show publishes it). None outside the table.
+  static constexpr int kCaptionCount = 1;
+  static void PublishCaption(const char* text);
+  static const char* CaptionText(int index);
 
  protected:
   // The answers every list page gives alike: background erase and paint,
@@ -127,8 +140,30 @@ class LISTPAGE : public PAGE {
   // window. Anything else goes to DefWindowProcA. Pages call this from
   // their WindowProc for the messages they do not answer themselves.
   LRESULT ListPageDefault(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam);
-  // Posts a timer tick on to the hypertext window and the annotation editor.
+  // Posts a timer tick on to the hypertext window, and to the current
+  // list's inner list and the annotation editor when their behaviours take
+  // ticks: a system control would take it for a tick of its own timer.
   void PassTickToChildren(WPARAM wParam, LPARAM lParam) const;
+
+  // The annotation of the shown entry. ShowAnnotation first saves a changed
+  // note of the entry shown before (the editor may keep the focus while the
+  // page moves to another entry), then shows entryName's note (none: an
+  // empty editor, read-only while there is no entry to keep a note for) and
+  // remembers the name as the key of the next save.
+  void ShowAnnotation(const char* entryName);
+  // Stores text as the note of entryName; 1 when stored.
+  int SaveAnnotation(const char* entryName, const char* text) const;
+  // When the editor reported a change, reads its text and saves it as the
+  // note of the annotated entry; the change is forgotten either way.
+  void SaveChangedAnnotation();
+
+  // Installs the list behaviour on a combo box's inner list, and Enter in
+  // its edit field confirming the typed text as a click on an item does.
+  void InstallListBehaviour(HWND combo, ListBehaviour behaviour);
+  // The help prompt of the list's edit field ("Type here to find an item in
+  // the list."): the strip at the top of the list pane, as high as a
+  // window caption; message is WM_TIMER or a button message.
+  void EditFieldPrompt(UINT message) const;
   // Places the hypertext window, annotation editor, current list and button
   // row in their panes, and the picture window in the picture pane with its
   // top lowered by u. Show and the end of a splitter drag use it.
@@ -153,7 +188,10 @@ class LISTPAGE : public PAGE {
   LRESULT OnPaintMessage(HWND mainWindow);
   LRESULT OnGetListRect(LPARAM lParam) const;
   LRESULT PassToHypertext(UINT message, WPARAM wParam, LPARAM lParam) const;
-  void OnEditNotification(WPARAM wParam, LPARAM lParam);
+  void OnAnnotationNotification(WPARAM wParam, LPARAM lParam);
+  // Forgets that the editor holds this page's note (the page goes).
+  void ReleaseAnnotationEditor() const;
+  RECT EditFieldRegion() const;
 
   void OnSplitterHover(int x, int y) const;
   void OnSplitterPress(HWND mainWindow, int x, int y);
@@ -168,4 +206,8 @@ class LISTPAGE : public PAGE {
   int buttonRowWidth_ = 0;
   int buttonRowTop_ = 0;
   int buttonRowBottom_ = 0;
+  char annotatedEntry_[kAnnotationKeySize] = {};
+  // Set while the page itself puts a note into the editor: that is no
+  // change of the user's.
+  int showingAnnotation_ = 0;
 };

@@ -7,7 +7,8 @@
 #include "base/settings_store.h"
 #include "pages/page_values.h"
 
-int ChooseEntry(TextPageList& list, char* shown) {
+int ChooseEntry(TextPageList& list, char* shown, int* unmatched) {
+  if (unmatched) *unmatched = 0;
   if (!shown) return -1;
   int index = list.Selection();
   if (index < 0) {
@@ -17,7 +18,10 @@ int ChooseEntry(TextPageList& list, char* shown) {
     // choice.
     if (!typed[0]) return -1;
     index = list.SelectPrefix(typed);
-    if (index < 0) return -1;
+    if (index < 0) {
+      if (unmatched) *unmatched = 1;
+      return -1;
+    }
   }
   char text[kShownEntrySize];
   // A name cut to fit would show some other entry.
@@ -36,6 +40,17 @@ int GoToWord(TextPageList& list, const char* word, char* shown) {
 int IsPageEntry(TextPageList& list, const char* word) {
   if (!word || !word[0]) return 0;
   return list.FindExact(word) >= 0;
+}
+
+WordRoute RouteWord(char type, int isPageEntry, int isComponent, int isComponentsPage) {
+  if (isPageEntry) return WordRoute::kHere;
+  if (isComponent && !isComponentsPage) return WordRoute::kComponentsPage;
+  switch (type) {
+    case 'H': case 'h': case 'I': case 'i': case 'R': case 'r': case 'A': case 'a':
+      return WordRoute::kLeave;
+    default:
+      return WordRoute::kHere;
+  }
 }
 
 int WriteSavedContent(const char* pageName, int position) {

@@ -37,7 +37,9 @@ class TextPageList {
 // (shown, kShownEntrySize bytes). Returns its index, or -1 when nothing was
 // chosen (shown is left as it was then): no selection and nothing typed,
 // nothing beginning with the typed text, or an item too long to be shown.
-int ChooseEntry(TextPageList& list, char* shown);
+// unmatched, when given, is set to 1 when text was typed that begins no
+// item (the page beeps then), else to 0.
+int ChooseEntry(TextPageList& list, char* shown, int* unmatched = nullptr);
 
 // Another part asks for word (a clicked hyperword, a link, the "Show
 // Abstract" command): the first item that begins with it is selected, and
@@ -47,6 +49,16 @@ int GoToWord(TextPageList& list, const char* word, char* shown);
 
 // Whether word is one of the page's entries (an exact match, case ignored).
 int IsPageEntry(TextPageList& list, const char* word);
+
+// Where a word another part names is shown (PM_GOTONAME): on this page when
+// it is one of the page's entries; on the components page when it is a
+// component and this is another page; a hyperword of a herb, indication,
+// region or action (type letter H, I, R or A, either case) that is neither
+// is left alone, so that no "Data Not Available" stands for it; any other
+// word is gone to here.
+enum class WordRoute { kHere, kComponentsPage, kLeave };
+
+WordRoute RouteWord(char type, int isPageEntry, int isComponent, int isComponentsPage);
 
 // The saved content of the components and dictionary pages: the list
 // position of the last choice, kept as the decimal value "<page>\Content" of

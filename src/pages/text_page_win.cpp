@@ -5,7 +5,6 @@
 #include "pages/page_defaults.h"
 #include "tables/catalogue.h"
 #include "base/messages.h"
-#include "controls/prompt_win.h"
 #include "base/path_util.h"
 #include "base/reporter.h"
 #include "base/settings.h"
@@ -69,53 +68,16 @@ void ComboTextPageList::EditText(char* out, std::size_t size) {
   if (combo_) GetWindowTextA(combo_, out, static_cast<int>(size));
 }
 
-// Enter in the edit field of a text page's list confirms the typed name as
-// a click on an item does. A simple combo box does not report Enter typed in
-// its edit field, so the field passes it on as the list's confirmed
-// selection (CBN_SELENDOK to the combo box's parent). Every edit field of
-// the class has the same procedure, so one saved procedure serves all the
-// lists.
-WNDPROC g_editProcedure = nullptr;
-
-LRESULT CALLBACK ConfirmingEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_KEYDOWN && wParam == VK_RETURN) {
-    HWND combo = GetParent(edit);
-    HWND owner = combo ? GetParent(combo) : nullptr;
-    if (owner)
-      SendMessageA(owner, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELENDOK),
-                   reinterpret_cast<LPARAM>(combo));
-    return 0;
-  }
-  // The character that follows would only make the field beep.
-  if (message == WM_CHAR && wParam == '\r') return 0;
-  return g_editProcedure ? CallWindowProcA(g_editProcedure, edit, message, wParam, lParam)
-                         : DefWindowProcA(edit, message, wParam, lParam);
-}
-
-int ConfirmOnEnter(HWND combo) {
-  if (!combo) return 0;
-  HWND edit = FindWindowExA(combo, nullptr, "Edit", nullptr);
-  if (!edit) return 0;
-  const LONG_PTR previous =
-      SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ConfirmingEditProc));
-  if (!previous) return 0;
-  if (reinterpret_cast<WNDPROC>(previous) != &ConfirmingEditProc)
-    g_editProcedure = reinterpret_cast<WNDPROC>(previous);
-  return 1;
-}
-
-// A simple combo box: the edit field over the sorted list.
-constexpr DWORD kListStyle = WS_CHILD | WS_VSCROLL | CBS_SIMPLE | CBS_SORT | CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT;
+// A simple combo box: the edit field over the sorted list, its items drawn
+// by the main window's list drawing.
+constexpr DWORD kListStyle = WS_CHILD | WS_VSCROLL | CBS_SIMPLE | CBS_OWNERDRAWFIXED | CBS_SORT | CBS_HASSTRINGS |
+                             CBS_NOINTEGRALHEIGHT;
 // Control ids are looked for up to here; the main window has far fewer
 // children.
 constexpr int kLastListId = VITAMINS::kFirstListId + 1000;
 
 constexpr const char* kListFailed = "CreateWindow call failed in VITAMINS::Activate()\nResources may be low.";
-constexpr const char* kEditFieldPrompt = "Type here to find an item in the list.";
 
-// The caption word of the page shown last; the caption index picks from
-// here.
-const char* g_captionTexts[1] = {""};
 int g_livingPages = 0;
 // "Show Abstract" hands the word on in a posted request, so it must outlive
 // the sender's text.
@@ -124,7 +86,7 @@ char g_wordBuffer[kShownEntrySize];
 }  // namespace
 
 VITAMINS::VITAMINS(HWND mainWindow, HWND annotationEditor, const char* hypertextFile, const char* name, const char* captionWord,
-                   RgbColour defaultColour, DataFile* table)
+                   RgbColour defaultColour, DataFile* table, ListBehaviour behaviour)
     : LISTPAGE(mainWindow, name, name, defaultColour) {
   AppendToHelpKeyword(kTextPageHelpSuffix);
   shownEntry_[0] = 0;
@@ -136,7 +98,7 @@ VITAMINS::VITAMINS(HWND mainWindow, HWND annotationEditor, const char* hypertext
   hypertextWindow = nullptr;
   buttonRowWindow = nullptr;
   this->annotationEditor = annotationEditor;
-  CreateList();
+  CreateList(behaviour);
   ++g_livingPages;
   captionIndex_ = 0;
   LoadContent();
@@ -153,7 +115,7 @@ VITAMINS::~VITAMINS() {
   buttonRowWindow = nullptr;
 }
 
-void VITAMINS::CreateList() {
+void VITAMINS::CreateList(ListBehaviour behaviour) {
   HWND main = MainWindow();
   int id = kFirstListId;
   while (id < kLastListId && GetDlgItem(main, id)) ++id;
@@ -161,7 +123,7 @@ void VITAMINS::CreateList() {
   list_ = CreateWindowExA(0, "COMBOBOX", "", kListStyle, -10, -10, 5, 5, main,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
   if (!list_) ReportError(kListFailed, "Error");
-  ConfirmOnEnter(list_);
+  if (list_) InstallListBehaviour(list_, behaviour);
   currentList = list_;
 }
 
@@ -176,11 +138,11 @@ void VITAMINS::CreateChildren() {
 }
 
 void VITAMINS::Show() {
-  g_captionTexts[0] = captionWord_;
+  PublishCaption(captionWord_);
   Layout(MainWindow(), 0);
   CreateChildren();
   PlaceChildren();
-  ShowAnnotationOfShownEntry();
+  ShowAnnotation(shownEntry_);
   if (!restoreChecked_) {
     restoreChecked_ = 1;
     RestoreSavedContent();
@@ -188,6 +150,7 @@ void VITAMINS::Show() {
 }
 
 void VITAMINS::Hide() {
+  SaveChangedAnnotation();
   HideChild(list_);
   HideChild(hypertextWindow);
   HideChild(annotationEditor);
@@ -197,12 +160,11 @@ void VITAMINS::Relayout() { Layout(MainWindow(), 1); }
 
 void VITAMINS::Paint(HDC dc) {
   LISTPAGE::Paint(dc);
-  if (captionIndex_ >= 0 && captionIndex_ < static_cast<int>(sizeof g_captionTexts / sizeof g_captionTexts[0]))
-    DrawCaptionText(dc, g_captionTexts[captionIndex_]);
+  if (const char* caption = CaptionText(captionIndex_)) DrawCaptionText(dc, caption);
 }
 
 // The entry of the last run comes back once, at the first Show, when the
-// user keeps content between runs.
+// user keeps content between runs: the page then looks as it was left.
 void VITAMINS::RestoreSavedContent() {
   if (!TheSettings().SaveContent || !list_) return;
   ComboTextPageList combo(list_);
@@ -222,23 +184,47 @@ void VITAMINS::ShowChosenEntry() {
   char key[kShownEntrySize];
   CopyText(key, sizeof key, shownEntry_);
   ShowEntry(hypertextWindow, hypertextFile_, key);
-  ShowAnnotationOfShownEntry();
+  ShowAnnotation(shownEntry_);
   if (hypertextWindow) SendMessageA(hypertextWindow, HW_CLEARHIGHLIGHTS, 0, 0);
 }
 
+// A typed name that begins no item gets the beep of a list box that finds
+// nothing.
 void VITAMINS::ChooseListEntry() {
   if (!list_) return;
   ComboTextPageList combo(list_);
-  if (ChooseEntry(combo, shownEntry_) >= 0) {
+  int unmatched = 0;
+  if (ChooseEntry(combo, shownEntry_, &unmatched) >= 0) {
     POINT cursor{};
     GetCursorPos(&cursor);
     ZoomToRect(cursor.x, cursor.y, MainWindow(), ToWinRect(Panes().hypertext));
     ShowChosenEntry();
+  } else if (unmatched) {
+    MessageBeep(MB_OK);
   }
   WriteSavedContent(Name(), combo.Selection());
 }
 
-void VITAMINS::GoToName(const char* word) {
+int VITAMINS::IsComponentsPage() const { return table_ == &ComponentTable(); }
+
+namespace {
+// A missing table answers row 0 to every lookup, so it must have rows.
+int IsComponent(const char* word) {
+  DataFile& components = ComponentTable();
+  return word && components.RowCount() > 0 && components.FindRow(word, 1) >= 0;
+}
+}  // namespace
+
+void VITAMINS::GoToName(char type, const char* word) {
+  ComboTextPageList combo(list_);
+  switch (RouteWord(type, IsPageEntry(combo, word), IsComponent(word), IsComponentsPage())) {
+    case WordRoute::kHere: GoToWordHere(word); break;
+    case WordRoute::kComponentsPage: ShowOnComponentsPage(word); break;
+    case WordRoute::kLeave: break;
+  }
+}
+
+void VITAMINS::GoToWordHere(const char* word) {
   ComboTextPageList combo(list_);
   if (!GoToWord(combo, word, shownEntry_)) return;
   POINT cursor{};
@@ -247,26 +233,29 @@ void VITAMINS::GoToName(const char* word) {
   ShowChosenEntry();
 }
 
+// The components page is made active and given the word, as another page
+// is given its own words. When the page cannot be switched to, this page
+// stays active and goes to the word itself.
+void VITAMINS::ShowOnComponentsPage(const char* word) {
+  char copy[kShownEntrySize];
+  if (!CopyText(copy, sizeof copy, word)) return;
+  HWND main = MainWindow();
+  SendMessageA(main, PM_SETMODE, static_cast<WPARAM>(kTabComponents), static_cast<LPARAM>(-1));
+  if (list_ && IsWindowVisible(list_)) {
+    GoToWordHere(copy);
+    return;
+  }
+  SendMessageA(main, PM_GOTONAME, 'V', reinterpret_cast<LPARAM>(copy));
+}
+
+// A word of this page's list, or a component the components page shows.
 LRESULT VITAMINS::OnShowAbstract(WPARAM askOnly, const char* word) {
   ComboTextPageList combo(list_);
-  if (!IsPageEntry(combo, word)) return 0;
+  if (!IsPageEntry(combo, word) && (IsComponentsPage() || !IsComponent(word))) return 0;
   if (askOnly) return 1;
   if (!CopyText(g_wordBuffer, sizeof g_wordBuffer, word)) return 0;
   PostMessageA(MainWindow(), PM_GOTONAME, 'V', reinterpret_cast<LPARAM>(g_wordBuffer));
   return 1;
-}
-
-void VITAMINS::ShowAnnotationOfShownEntry() {
-  if (annotationEditor) SetWindowTextA(annotationEditor, "");
-  annotationChanged = 0;
-}
-
-// As high as a window caption, across the top of the list pane: where the
-// list's edit field lies.
-RECT VITAMINS::EditFieldRegion() const {
-  RECT r = ToWinRect(Panes().list);
-  r.bottom = r.top + GetSystemMetrics(SM_CYCAPTION);
-  return r;
 }
 
 void VITAMINS::OnListCommand(WPARAM wParam, LPARAM) {
@@ -275,13 +264,7 @@ void VITAMINS::OnListCommand(WPARAM wParam, LPARAM) {
 
 void VITAMINS::OnTimer(WPARAM wParam, LPARAM lParam) {
   PassTickToChildren(wParam, lParam);
-  const Settings& s = TheSettings();
-  RegionPrompt(MainWindow(), kEditFieldPrompt, EditFieldRegion(), WM_TIMER, s.NewUserPrompt, s.NewUserDelay);
-}
-
-void VITAMINS::OnButtonPress() {
-  const Settings& s = TheSettings();
-  RegionPrompt(MainWindow(), kEditFieldPrompt, EditFieldRegion(), WM_LBUTTONUP, s.NewUserPrompt, s.NewUserDelay);
+  EditFieldPrompt(WM_TIMER);
 }
 
 LRESULT VITAMINS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -304,21 +287,20 @@ LRESULT VITAMINS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARA
         OnListCommand(wParam, lParam);
         return 0;
       }
-      if (annotationEditor && reinterpret_cast<HWND>(lParam) == annotationEditor &&
-          HIWORD(wParam) == EN_KILLFOCUS) {
-        annotationChanged = 0;
-        return 0;
-      }
       break;
     case WM_TIMER:
       OnTimer(wParam, lParam);
       return 0;
     case WM_LBUTTONUP:
-      OnButtonPress();
+      EditFieldPrompt(message);
       break;
     default:
       if (message == PM_GOTONAME) {
-        GoToName(reinterpret_cast<const char*>(lParam));
+        GoToName(static_cast<char>(wParam), reinterpret_cast<const char*>(lParam));
+        return 0;
+      }
+      if (message == PM_SHOWSELECTION) {
+        ChooseListEntry();
         return 0;
       }
       if (message == PM_SHOWABSTRACT) return OnShowAbstract(wParam, reinterpret_cast<const char*>(lParam));
@@ -329,10 +311,10 @@ LRESULT VITAMINS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARA
 
 std::unique_ptr<PAGE> MakeComponentsPage(HWND mainWindow, HWND annotationEditor) {
   return std::make_unique<VITAMINS>(mainWindow, annotationEditor, "hyprvita.fwd", kComponentsPage.name, "Components",
-                                    kComponentsPage.colour, &ComponentTable());
+                                    kComponentsPage.colour, &ComponentTable(), ListBehaviour::kRich);
 }
 
 std::unique_ptr<PAGE> MakeDictionaryPage(HWND mainWindow, HWND annotationEditor) {
   return std::make_unique<VITAMINS>(mainWindow, annotationEditor, "hyprdict.fwd", kDictionaryPage.name, "Terms",
-                                    kDictionaryPage.colour, &DictionaryTable());
+                                    kDictionaryPage.colour, &DictionaryTable(), ListBehaviour::kPlain);
 }

@@ -22,20 +22,24 @@ class VITAMINS : public LISTPAGE {
   // main window has yet.
   static constexpr int kFirstListId = 30;
 
-  // Makes the list (a hidden child of the main window) and fills it from
-  // table. captionWord is kept, not copied. A list that cannot be made is
-  // reported and the page goes on without one.
+  // Makes the list (a hidden child of the main window, its items drawn
+  // with their marks) with the behaviour given, and fills it from table.
+  // captionWord is kept, not copied. A list that cannot be made is reported
+  // and the page goes on without one.
   VITAMINS(HWND mainWindow, HWND annotationEditor, const char* hypertextFile, const char* name, const char* captionWord,
-           RgbColour defaultColour, DataFile* table);
+           RgbColour defaultColour, DataFile* table, ListBehaviour behaviour);
   ~VITAMINS() override;
 
   LRESULT WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) override;
   // Makes the hypertext window when there is none.
   void CreateChildren() override;
   // Publishes the caption word, lays the panes out, places and shows the
-  // list, the hypertext window and the annotation editor. The first Show
-  // brings back the entry of the last run while SaveContent is on.
+  // list, the hypertext window and the annotation editor with the shown
+  // entry's note. The first Show brings back the entry of the last run
+  // while SaveContent is on.
   void Show() override;
+  // Saves a changed note, then hides the list, the hypertext window and the
+  // annotation editor.
   void Hide() override;
   void Relayout() override;
   // Every entry name of the table, each once.
@@ -47,18 +51,18 @@ class VITAMINS : public LISTPAGE {
   const char* HypertextFile() const { return hypertextFile_; }
 
  private:
-  void CreateList();
+  void CreateList(ListBehaviour behaviour);
   void OnListCommand(WPARAM wParam, LPARAM lParam);
   void OnTimer(WPARAM wParam, LPARAM lParam);
-  void OnButtonPress();
   LRESULT OnShowAbstract(WPARAM askOnly, const char* word);
   // The steps of a choice or a go-to once the shown entry is set.
   void ShowChosenEntry();
   void ChooseListEntry();
-  void GoToName(const char* word);
+  void GoToName(char type, const char* word);
+  void GoToWordHere(const char* word);
+  void ShowOnComponentsPage(const char* word);
+  int IsComponentsPage() const;
   void RestoreSavedContent();
-  void ShowAnnotationOfShownEntry();
-  RECT EditFieldRegion() const;
 
   char hypertextFile_[kHypertextFileSize] = {};
   const char* captionWord_ = nullptr;

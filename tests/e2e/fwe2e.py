@@ -611,6 +611,11 @@ class Session:
     def get_text(self, path):
         return unescape(self.driver("get-text", path).rstrip("\n"))
 
+    def clipboard_text(self):
+        """The clipboard's plain text (CF_TEXT), or None when it holds none."""
+        rc, out = self.run_driver("clipboard-text")
+        return unescape(out.rstrip("\n")) if rc == 0 else None
+
     def window_rect(self, path):
         """(left, top, right, bottom), (client width, client height), visible."""
         out = self.driver("window-rect", path)

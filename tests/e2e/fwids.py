@@ -15,11 +15,16 @@ SC_CLOSE = 0xF060
 WM_MOUSEMOVE = 0x0200
 WM_LBUTTONDOWN = 0x0201
 WM_LBUTTONUP = 0x0202
+WM_RBUTTONDOWN = 0x0204
 WM_RBUTTONUP = 0x0205
 WM_CAPTURECHANGED = 0x0215
 MK_LBUTTON = 0x0001
 MK_SHIFT = 0x0004
 WM_USER = 0x0400
+
+EM_GETSEL = 0x00B0
+EM_SETSEL = 0x00B1
+EM_GETLINECOUNT = 0x00BA
 
 CB_GETCOUNT = 0x0146
 CB_GETCURSEL = 0x0147
@@ -60,6 +65,9 @@ COMMAND_BIBLIOGRAPHY = 1008
 COMMAND_EXIT = 1011
 # The hypertext window's menu: "Show ... Abstract" (WM_COMMAND to the window).
 MENU_SHOW_ABSTRACT = 20001
+# The list menus' "Copy list to clipboard" and the annotation editor's copy
+# (WM_COMMAND to the inner list or to the editor).
+MENU_COPY = 20003
 
 # --- control and tab ids ---------------------------------------------------------
 
@@ -83,6 +91,8 @@ BAR = FRAME + "/BUTTONBAR"
 PROMPT_CLASS = "PromptWin"
 SPLASH_CLASS = "Splash"
 MENU_CLASS = "#32768"
+EDIT_CLASS = "Edit"
+LIST_CLASS = "ComboLBox"
 
 # --- registry ------------------------------------------------------------------------
 

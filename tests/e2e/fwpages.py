@@ -6,7 +6,8 @@ import os
 import subprocess
 
 import fwe2e
-from fwids import (CB_GETCURSEL, PM_CAPTIONCHAR, PM_PANEFIELD, HW_FIELD_BOTTOM, HW_FIELD_CHAR, HW_FIELD_COUNT,
+from fwids import (ANNOTATION_EDIT_ID, CB_GETCURSEL, EDIT_CLASS, EM_GETSEL, PM_CAPTIONCHAR, PM_PANEFIELD,
+                   HW_FIELD_BOTTOM, HW_FIELD_CHAR, HW_FIELD_COUNT,
                    HW_FIELD_LEFT, HW_FIELD_RIGHT, HW_FIELD_TOP, HW_FIELD_TYPE, KEY_ESCAPE,
                    KEY_RETURN, KEY_SPACE, LB_GETITEMHEIGHT, LB_GETTOPINDEX, LB_SETTOPINDEX, MAIN,
                    MENU_CLASS, MENU_SHOW_ABSTRACT, PM_HYPERWORDFIELD, PM_SETMODE, PROGRAM_KEY,
@@ -27,6 +28,61 @@ def table_keys(path):
     return keys
 
 
+def add_dictionary_term(install, term, lines):
+    """Adds a term to an installation's dictionary: a row of data\\dictid.fwd, written
+    back in the text form (which the program reads as it reads the binary one), and
+    a record of data\\hyprdict.fwd; its first line is the term's definition."""
+    fwdata = os.environ["FWDATA"]
+    data = os.path.join(install, "data")
+    table = os.path.join(data, "dictid.fwd")
+    rows = subprocess.run([fwdata, "dump", table], capture_output=True, text=True, timeout=60,
+                          check=True).stdout
+    with open(table, "w", newline="\r\n") as f:
+        f.write(rows.rstrip("\n") + "\n" + term + "\n")
+    hypertext = os.path.join(data, "hyprdict.fwd")
+    plain = hypertext + ".txt"
+    subprocess.run([fwdata, "unscramble", hypertext, plain], check=True, timeout=60)
+    with open(plain, "a", newline="\n") as f:
+        f.write(">" + term.lower() + "\n" + "\n".join(lines) + "\n")
+    subprocess.run([fwdata, "scramble", plain, hypertext], check=True, timeout=60)
+    os.unlink(plain)
+
+
+class ScreenPicture:
+    """A screenshot's pixels, by screen point: the PNG the session took, turned into a
+    binary PPM beside it."""
+
+    def __init__(self, png):
+        ppm = os.path.splitext(png)[0] + ".ppm"
+        subprocess.run(["convert", png, ppm], check=True, timeout=60)
+        with open(ppm, "rb") as f:
+            data = f.read()
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            end = pos
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        if fields[0] != b"P6" or int(fields[3]) != 255:
+            raise fwe2e.E2EError("unexpected picture format")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.rgb = data[pos + 1:]
+
+    def pixel(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            return None
+        i = 3 * (y * self.width + x)
+        return tuple(self.rgb[i:i + 3])
+
+    def differing(self, left, top, right, bottom, colour):
+        """How many pixels of the rectangle are not colour."""
+        return sum(1 for y in range(top, bottom) for x in range(left, right)
+                   if self.pixel(x, y) != colour)
+
+
 class TextPage:
     """One text page of the running program: its tab id, list and hypertext window."""
 
@@ -45,6 +101,20 @@ class TextPage:
         self.list_box = self.s.find(self.combo + "/ComboLBox")
         self.edit = self.s.find(self.combo + "/Edit")
         return self
+
+    def editor(self):
+        """The annotation editor (the shared "Edit" with id 13; the hypertext windows have
+        that id too)."""
+        rows = [r for r in self.s.list_children(MAIN)
+                if r["class"] == EDIT_CLASS and int(r["id"]) == ANNOTATION_EDIT_ID]
+        if len(rows) != 1:
+            raise fwe2e.E2EError("no single annotation editor")
+        return rows[0]["handle"]
+
+    def editor_selection(self, editor):
+        """(start, end) of the editor's selection."""
+        packed = self.send(editor, EM_GETSEL)
+        return packed & 0xFFFF, (packed >> 16) & 0xFFFF
 
     def _visible(self, cls):
         rows = [r for r in self.s.list_children(MAIN) if r["class"] == cls and r["visible"]]
@@ -104,6 +174,19 @@ class TextPage:
                 tuple(self.probe(i, f) for f in (HW_FIELD_LEFT, HW_FIELD_TOP, HW_FIELD_RIGHT,
                                                  HW_FIELD_BOTTOM))
                 for i in range(max(count, 0))]
+
+    def client_rect(self, path):
+        """The client area of a window in screen coordinates: (left, top, right, bottom)."""
+        return tuple(int(v) for v in self.s.driver("client-rect", path).split())
+
+    def item_height(self):
+        return self.send(self.list_box, LB_GETITEMHEIGHT)
+
+    def scroll_to(self, index):
+        """Scrolls the list so that the item is its top one (as far as the list goes);
+        returns the top index then."""
+        self.send(self.list_box, LB_SETTOPINDEX, index)
+        return self.send(self.list_box, LB_GETTOPINDEX)
 
     def click_item(self, index):
         """Clicks the list item as the user would: scrolled into view, then clicked."""

@@ -13,8 +13,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwids import OPTIONS_KEY, PROGRAM_KEY, PROMPT_CLASS, SHOT_WINDOW, TAB_DICTIONARY  # noqa: E402
-from fwpages import TextPage, table_keys, wait_until  # noqa: E402
+from fwids import (FRAME, FM_TABFIELD, OPTIONS_KEY, PROGRAM_KEY, PROMPT_CLASS, SHOT_WINDOW,  # noqa: E402
+                   TAB_COMPONENTS, TAB_DICTIONARY, TAB_FIELD_CURRENT, TAB_FIELD_ID)
+from fwpages import TextPage, add_dictionary_term, table_keys, wait_until  # noqa: E402
 
 
 class DictionaryPage(TextPage):
@@ -88,6 +89,41 @@ class DictionaryPageTest(fwe2e.TestCase):
             page.show_abstract_from_menu([w for w in page.hyperwords() if w[0] == "A"][0])
             self.assertEqual(page.wait_title("EXPECTORANT"), "EXPECTORANT")
             self.assertEqual(items[page.selection()], "Expectorant")
+            self.assertEqual(s.close_program(), 0)
+
+    def test_a_component_hyperword_shows_that_component_on_the_components_page(self):
+        with self.session(copy_install=True) as s:
+            # A term whose text names a herb, which is neither a term nor a component.
+            add_dictionary_term(s.install, "Rootstock", ["The rootstock of \\HGinger is used."])
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+            s.reg_add(OPTIONS_KEY, "NewUserPrompt", "NO")
+            s.start("/s")
+            page = DictionaryPage(s).activate()
+            page.type_and_enter("antioxidant")
+            self.assertEqual(page.wait_title("ANTIOXIDANT"), "ANTIOXIDANT")
+            words = [w for w in page.hyperwords() if w[0] == "V"]
+            self.assertTrue(words, "no component hyperword laid out")  # Vitamin C
+            page.click_word(words[0])
+            current = lambda: s.driver("send", FRAME, FM_TABFIELD, s.driver(  # noqa: E731
+                "send", FRAME, FM_TABFIELD, 0, TAB_FIELD_CURRENT).strip(), TAB_FIELD_ID).strip()
+            self.assertEqual(wait_until(lambda: current() == str(TAB_COMPONENTS), 10.0), True)
+            components = TextPage(s, TAB_COMPONENTS).activate()
+            self.assertEqual(components.wait_title("VITAMIN C"), "VITAMIN C")
+            self.assertEqual(components.items()[components.selection()], "Vitamin C")
+            s.screenshot("dictionary-word-on-the-components-page")
+
+            # A herb's hyperword that is neither a term nor a component leaves the
+            # entry shown rather than show "Data Not Available".
+            page = DictionaryPage(s).activate()
+            page.type_and_enter("rootstock")
+            self.assertEqual(page.wait_title("ROOTSTOCK"), "ROOTSTOCK")
+            words = [w for w in page.hyperwords() if w[0] == "H"]
+            self.assertTrue(words, "no herb hyperword laid out")
+            page.click_word(words[0])
+            s.driver("sleep", 1000)
+            self.assertEqual(page.title(), "ROOTSTOCK")
+            self.assertEqual(current(), str(TAB_DICTIONARY))
+            self.assertIsNone(s.find_msgbox(timeout=0.5))
             self.assertEqual(s.close_program(), 0)
 
     def test_saved_term_comes_back_with_save_content_on(self):

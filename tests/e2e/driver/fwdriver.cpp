@@ -753,6 +753,41 @@ int DoCapture(const Call& call) {
   return kDone;
 }
 
+int DoClipboardText(const Call&) {
+  // The plain text as the program put it there (CF_TEXT, 8-bit), read in the
+  // system's code page.
+  if (!IsClipboardFormatAvailable(CF_TEXT)) {
+    Say("no text");
+    return kNotFound;
+  }
+  if (!OpenClipboard(nullptr)) {
+    Say("cannot open the clipboard");
+    return kNotFound;
+  }
+  std::string bytes;
+  int found = 0;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const char* text = static_cast<const char*>(GlobalLock(data))) {
+      bytes.assign(text, strnlen(text, GlobalSize(data)));
+      found = 1;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  if (!found) {
+    Say("no text");
+    return kNotFound;
+  }
+  std::wstring wide;
+  int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  if (n > 0) {
+    wide.resize(static_cast<std::size_t>(n));
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), n);
+  }
+  Say(Printable(wide));
+  return kDone;
+}
+
 int DoSleep(const Call& call) {
   Sleep(static_cast<DWORD>(Number(call.arg[0])));
   return kDone;
@@ -814,6 +849,8 @@ const Command kCommands[] = {
     {"capture", 1, 2, 1, DoCapture, "PATH [FILE]",
      "the client area's pixels on the screen once they stop\n\tchanging: print WIDTH HEIGHT "
      "DIGEST, write a PPM to\n\tFILE (a Windows path)"},
+    {"clipboard-text", 0, 0, 0, DoClipboardText, "",
+     "the clipboard's plain text (CF_TEXT), on one line"},
     {"sleep", 1, 1, 0, DoSleep, "MS", "wait MS milliseconds"},
     {"help", 0, 0, 0, DoHelp, "", "this list"},
 };

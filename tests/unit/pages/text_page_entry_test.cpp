@@ -162,6 +162,59 @@ TEST(GoToWordTest, NoWordOrOneTooLongChangesNothing) {
   EXPECT_EQ(std::string(shown), longest);
 }
 
+TEST(ChooseEntryUnmatchedTest, OnlyTypedTextThatBeginsNoItemIsUnmatched) {
+  struct Case {
+    int selection;
+    const char* typed;
+    int unmatched;
+  } cases[] = {
+      {-1, "Vitamin D", 1},  // the page beeps
+      {-1, "B12", 1},
+      {-1, "vitamin c", 0},
+      {-1, "", 0},           // nothing typed: no choice, no beep
+      {1, "Vitamin D", 0},   // the selection is the choice
+  };
+  for (const Case& c : cases) {
+    FakeComboList list(kComponents);
+    list.selection = c.selection;
+    list.edit = c.typed;
+    char shown[kShownEntrySize] = {};
+    int unmatched = -7;
+    ChooseEntry(list, shown, &unmatched);
+    EXPECT_EQ(unmatched, c.unmatched) << c.typed;
+  }
+  FakeComboList list(kComponents);
+  int unmatched = -7;
+  EXPECT_EQ(ChooseEntry(list, nullptr, &unmatched), -1);
+  EXPECT_EQ(unmatched, 0);
+}
+
+TEST(RouteWordTest, AWordGoesWhereItsEntryIs) {
+  struct Case {
+    const char* what;
+    char type;
+    int entry, component, componentsPage;
+    WordRoute route;
+  } cases[] = {
+      {"a term of the dictionary page", 'A', 1, 0, 0, WordRoute::kHere},
+      {"a component on the components page", 'V', 1, 1, 1, WordRoute::kHere},
+      {"a component the dictionary page lacks", 'V', 0, 1, 0, WordRoute::kComponentsPage},
+      {"a component named by another part", 0, 0, 1, 0, WordRoute::kComponentsPage},
+      {"a component that is a term too stays", 'V', 1, 1, 0, WordRoute::kHere},
+      {"a herb word that is a component", 'H', 0, 1, 0, WordRoute::kComponentsPage},
+      {"a herb word that is nothing here", 'H', 0, 0, 0, WordRoute::kLeave},
+      {"an indication word that is nothing here", 'I', 0, 0, 0, WordRoute::kLeave},
+      {"a region word that is nothing here", 'R', 0, 0, 1, WordRoute::kLeave},
+      {"an action word that is nothing here", 'A', 0, 0, 0, WordRoute::kLeave},
+      {"a lower-case herb word", 'h', 0, 0, 0, WordRoute::kLeave},
+      {"a component word not on the components page", 'V', 0, 0, 1, WordRoute::kHere},
+      {"a component word no page has", 'V', 0, 0, 0, WordRoute::kHere},
+      {"a word from another part", 0, 0, 0, 0, WordRoute::kHere},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RouteWord(c.type, c.entry, c.component, c.componentsPage), c.route) << c.what;
+}
+
 TEST(IsPageEntryTest, OnlyWholeNamesInAnyCaseAreEntries) {
   FakeComboList list(kComponents);
   EXPECT_TRUE(IsPageEntry(list, "Vitamin C"));

@@ -1,0 +1,25 @@
+// The annotation editor's rules, apart from its window: its help prompt and
+// the items of its right-click menu. The window is annotation_editor_win.cpp.
+#pragma once
+
+#include <cstddef>
+
+inline constexpr const char* kAnnotationPrompt =
+    "User annotation window.  Add any additional information or personal comments here.";
+inline constexpr const char* kAnnotationHelpKeyword = "List Window";
+
+inline constexpr unsigned kAnnotationMenuSeparator = 0;
+
+struct AnnotationMenuRow {
+  unsigned id;  // kAnnotationMenuSeparator for a separator
+  const char* text;
+};
+
+// The menu in order: "&Copy user annotation to clipboard" (20003), a
+// separator, "&Help" (20013).
+const AnnotationMenuRow* AnnotationMenuRows(std::size_t* count);
+
+// The longest note the editor takes: one less than the store's text record
+// size (TextRecordSize), so that every note fits its record; 0 for a store
+// that reports no room.
+int AnnotationTextLimit(int textRecordSize);

@@ -1,0 +1,117 @@
+// The annotation editor's behaviour: its object and handlers.
+#include "controls/annotation_editor_win.h"
+
+#include <string>
+#include <vector>
+
+#include "base/messages.h"
+#include "base/reporter.h"
+#include "base/settings.h"
+#include "controls/annotation_editor.h"
+#include "controls/help_win.h"
+#include "controls/prompt.h"
+#include "controls/prompt_win.h"
+#include "controls/window_subclass_win.h"
+#include "win/handles_win.h"
+
+namespace {
+
+constexpr const char* kNullWindow = "SubclassUserEdit(): hWnd == NULL";
+
+class AnnotationEditor : public WindowSubclass {
+ public:
+  explicit AnnotationEditor(const RECT& client) : promptRegion_(client) {}
+  int TakesPageTicks() const override { return 1; }
+
+ private:
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnSize();
+  void OnPrompt(UINT message) const;
+  void OnMenu() const;
+  int OnCommand(unsigned id) const;
+  void CopyText() const;
+
+  RECT promptRegion_;  // the client rectangle, in the editor's coordinates
+};
+
+LRESULT AnnotationEditor::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      OnSize();
+      break;
+    case WM_TIMER:
+      if (!IsPageTick(message, wParam)) break;
+      OnPrompt(message);
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      OnPrompt(message);
+      break;
+    // The editor's menu takes the place of the edit control's own.
+    case WM_RBUTTONUP:
+    case WM_CONTEXTMENU:
+      OnMenu();
+      return 0;
+    case WM_COMMAND:
+      if (OnCommand(LOWORD(wParam))) return 0;
+      break;
+    default:
+      break;
+  }
+  return CallPrevious(message, wParam, lParam);
+}
+
+void AnnotationEditor::OnSize() { GetClientRect(Window(), &promptRegion_); }
+
+void AnnotationEditor::OnPrompt(UINT message) const {
+  const Settings& s = TheSettings();
+  RegionPrompt(Window(), kAnnotationPrompt, promptRegion_, message, s.NewUserPrompt, s.NewUserDelay);
+}
+
+void AnnotationEditor::OnMenu() const {
+  PopupMenu menu;
+  if (!menu) return;
+  std::size_t count = 0;
+  const AnnotationMenuRow* rows = AnnotationMenuRows(&count);
+  for (std::size_t i = 0; i < count; ++i) menu.Add(rows[i].id, rows[i].text);
+  PromptsHeldBack held;
+  menu.TrackAtCursor(Window());
+}
+
+int AnnotationEditor::OnCommand(unsigned id) const {
+  switch (id) {
+    case kMenuCopy:
+      CopyText();
+      return 1;
+    case kMenuHelp:
+      ShowHelp(GetParent(Window()), kAnnotationHelpKeyword);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// The whole text as plain text, on the clipboard owned by the main window.
+void AnnotationEditor::CopyText() const {
+  const int length = GetWindowTextLengthA(Window());
+  std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+  const int copied = GetWindowTextA(Window(), text.data(), static_cast<int>(text.size()));
+  const std::size_t size = copied > 0 ? static_cast<std::size_t>(copied) : 0;
+  GlobalMemory block(text.data(), size + 1);
+  if (!block) return;
+  HWND main = GetParent(Window());
+  OpenedClipboard clipboard(main ? main : Window());
+  if (clipboard.IsOpen()) block.GiveToClipboard(CF_TEXT);
+}
+
+}  // namespace
+
+int SubclassUserEdit(HWND editor) {
+  if (!editor) {
+    ReportError(kNullWindow, "Error");
+    return 0;
+  }
+  RECT client{};
+  GetClientRect(editor, &client);
+  return WindowSubclass::Install(editor, new AnnotationEditor(client));
+}
