@@ -45,11 +45,16 @@ int IsPageEntry(TextPageList& list, const char* word) {
 WordRoute RouteWord(char type, int isPageEntry, int isComponent, int isComponentsPage) {
   if (isPageEntry) return WordRoute::kHere;
   if (isComponent && !isComponentsPage) return WordRoute::kComponentsPage;
+  return HerbPageLetter(type) ? WordRoute::kHerbPage : WordRoute::kHere;
+}
+
+char HerbPageLetter(char type) {
   switch (type) {
-    case 'H': case 'h': case 'I': case 'i': case 'R': case 'r': case 'A': case 'a':
-      return WordRoute::kLeave;
-    default:
-      return WordRoute::kHere;
+    case 'H': case 'h': return 'H';
+    case 'I': case 'i': return 'I';
+    case 'R': case 'r': return 'R';
+    case 'A': case 'a': return 'A';
+    default: return 0;
   }
 }
 

@@ -54,9 +54,13 @@ int IsPageEntry(TextPageList& list, const char* word);
 // it is one of the page's entries; on the components page when it is a
 // component and this is another page; a hyperword of a herb, indication,
 // region or action (type letter H, I, R or A, either case) that is neither
-// is left alone, so that no "Data Not Available" stands for it; any other
-// word is gone to here.
-enum class WordRoute { kHere, kComponentsPage, kLeave };
+// is shown on the herb page, whose lists hold those words, so that no
+// "Data Not Available" stands for it; any other word is gone to here.
+enum class WordRoute { kHere, kComponentsPage, kHerbPage };
+
+// The herb page's letter for a hyperword type: H, I, R or A in upper case,
+// 0 for any other type.
+char HerbPageLetter(char type);
 
 WordRoute RouteWord(char type, int isPageEntry, int isComponent, int isComponentsPage);
 

@@ -216,11 +216,15 @@ int IsComponent(const char* word) {
 }  // namespace
 
 void VITAMINS::GoToName(char type, const char* word) {
+  if (handingOn_) {
+    GoToWordHere(word);
+    return;
+  }
   ComboTextPageList combo(list_);
   switch (RouteWord(type, IsPageEntry(combo, word), IsComponent(word), IsComponentsPage())) {
     case WordRoute::kHere: GoToWordHere(word); break;
     case WordRoute::kComponentsPage: ShowOnComponentsPage(word); break;
-    case WordRoute::kLeave: break;
+    case WordRoute::kHerbPage: ShowOnHerbPage(HerbPageLetter(type), word); break;
   }
 }
 
@@ -245,7 +249,27 @@ void VITAMINS::ShowOnComponentsPage(const char* word) {
     GoToWordHere(copy);
     return;
   }
-  SendMessageA(main, PM_GOTONAME, 'V', reinterpret_cast<LPARAM>(copy));
+  HandOn('V', copy);
+}
+
+// A herb, indication, region or action lives in the herb page's lists: that
+// page is made active and goes to the word as its own clicks do. Without a
+// herb page the click does nothing.
+void VITAMINS::ShowOnHerbPage(char letter, const char* word) {
+  char copy[kShownEntrySize];
+  if (!CopyText(copy, sizeof copy, word)) return;
+  HWND main = MainWindow();
+  SendMessageA(main, PM_SETMODE, static_cast<WPARAM>(kTabHerbs), static_cast<LPARAM>(-1));
+  if (list_ && IsWindowVisible(list_)) return;
+  HandOn(letter, copy);
+}
+
+// The main window passes PM_GOTONAME to the page that is active now.
+void VITAMINS::HandOn(char letter, const char* word) {
+  handingOn_ = 1;
+  SendMessageA(MainWindow(), PM_GOTONAME, static_cast<WPARAM>(static_cast<unsigned char>(letter)),
+               reinterpret_cast<LPARAM>(word));
+  handingOn_ = 0;
 }
 
 // A word of this page's list, or a component the components page shows.

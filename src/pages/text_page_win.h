@@ -61,6 +61,8 @@ class VITAMINS : public LISTPAGE {
   void GoToName(char type, const char* word);
   void GoToWordHere(const char* word);
   void ShowOnComponentsPage(const char* word);
+  void ShowOnHerbPage(char letter, const char* word);
+  void HandOn(char letter, const char* word);
   int IsComponentsPage() const;
   void RestoreSavedContent();
 
@@ -71,6 +73,9 @@ class VITAMINS : public LISTPAGE {
   HWND list_ = nullptr;
   char shownEntry_[kShownEntrySize] = {};
   int restoreChecked_ = 0;
+  // Set while a word is handed to the main window for another page: should
+  // it come back here, it is gone to here rather than handed on again.
+  int handingOn_ = 0;
 };
 
 // The two pages of class VITAMINS, made with what tells them apart: the

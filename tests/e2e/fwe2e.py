@@ -517,17 +517,20 @@ class Session:
 
     # --- the driver -------------------------------------------------------------
 
-    def run_wine(self, args, timeout=60):
-        """Runs a Wine program to its end; returns (exit status, stdout).
+    def run_wine(self, args, timeout=60, errors=None):
+        """Runs a Wine program to its end; returns (exit status, stdout). When errors is
+        a list, the program's stderr is appended to it.
 
-        Output goes through a file, not a pipe: the first Wine process of a
+        Output goes through files, not pipes: the first Wine process of a
         prefix starts the prefix's background processes, which inherit its
         descriptors and would hold a pipe open long after it ended."""
-        out_path = os.path.join(self.run_dir, f"out-{os.getpid()}-{time.monotonic_ns()}.txt")
-        with open(out_path, "wb") as out:
+        stamp = f"{os.getpid()}-{time.monotonic_ns()}"
+        out_path = os.path.join(self.run_dir, f"out-{stamp}.txt")
+        err_path = os.path.join(self.run_dir, f"err-{stamp}.txt")
+        with open(out_path, "wb") as out, open(err_path, "wb") as err:
             process = subprocess.Popen([WINE] + [str(a) for a in args], cwd=self.run_dir,
                                        env=self.env, stdin=subprocess.DEVNULL, stdout=out,
-                                       stderr=subprocess.DEVNULL)
+                                       stderr=err if errors is not None else subprocess.DEVNULL)
             try:
                 rc = process.wait(timeout=timeout)
             except subprocess.TimeoutExpired:
@@ -536,7 +539,11 @@ class Session:
         with open(out_path, "rb") as f:
             # Wine's console ends lines with CR LF; callers get plain LF.
             text = f.read().decode("utf-8", "replace").replace("\r\n", "\n")
+        if errors is not None:
+            with open(err_path, "rb") as f:
+                errors.append(f.read().decode("utf-8", "replace"))
         os.unlink(out_path)
+        os.unlink(err_path)
         return rc, text
 
     def driver_process(self):
@@ -681,9 +688,11 @@ class Session:
         return values
 
     def reg_add(self, key, name, data):
-        rc, _ = self.run_wine(["reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", data, "/f"])
+        errors = []
+        rc, out = self.run_wine(["reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", data, "/f"],
+                                errors=errors)
         if rc != 0:
-            raise E2EError(f"reg add {key} {name} failed")
+            raise E2EError(f"reg add {key} {name} failed ({rc}): {out.strip()} {errors[0].strip()[-2000:]}")
 
 
 def wait_until(probe, timeout=10.0, step=0.2):

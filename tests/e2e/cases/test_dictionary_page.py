@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
 from fwids import (FRAME, FM_TABFIELD, OPTIONS_KEY, PROGRAM_KEY, PROMPT_CLASS, SHOT_WINDOW,  # noqa: E402
-                   TAB_COMPONENTS, TAB_DICTIONARY, TAB_FIELD_CURRENT, TAB_FIELD_ID)
+                   TAB_COMPONENTS, TAB_DICTIONARY, TAB_FIELD_CURRENT, TAB_FIELD_ID, TAB_HERBS)
 from fwpages import TextPage, add_dictionary_term, table_keys, wait_until  # noqa: E402
 
 
@@ -23,6 +23,13 @@ class DictionaryPage(TextPage):
 
     def __init__(self, session):
         super().__init__(session, TAB_DICTIONARY)
+
+
+class HerbPageProbe(TextPage):
+    name = "Herb"
+
+    def __init__(self, session):
+        super().__init__(session, TAB_HERBS)
 
 
 def definition(install, term):
@@ -93,8 +100,9 @@ class DictionaryPageTest(fwe2e.TestCase):
 
     def test_a_component_hyperword_shows_that_component_on_the_components_page(self):
         with self.session(copy_install=True) as s:
-            # A term whose text names a herb, which is neither a term nor a component.
-            add_dictionary_term(s.install, "Rootstock", ["The rootstock of \\HGinger is used."])
+            # A term whose text names a herb and a region, neither a term nor a component.
+            add_dictionary_term(s.install, "Rootstock",
+                                ["The rootstock of \\HGinger is used, as in \\RNorth_America."])
             s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
             s.reg_add(OPTIONS_KEY, "NewUserPrompt", "NO")
             s.start("/s")
@@ -112,17 +120,23 @@ class DictionaryPageTest(fwe2e.TestCase):
             self.assertEqual(components.items()[components.selection()], "Vitamin C")
             s.screenshot("dictionary-word-on-the-components-page")
 
-            # A herb's hyperword that is neither a term nor a component leaves the
-            # entry shown rather than show "Data Not Available".
-            page = DictionaryPage(s).activate()
-            page.type_and_enter("rootstock")
-            self.assertEqual(page.wait_title("ROOTSTOCK"), "ROOTSTOCK")
-            words = [w for w in page.hyperwords() if w[0] == "H"]
-            self.assertTrue(words, "no herb hyperword laid out")
-            page.click_word(words[0])
-            s.driver("sleep", 1000)
-            self.assertEqual(page.title(), "ROOTSTOCK")
-            self.assertEqual(current(), str(TAB_DICTIONARY))
+            # A herb's or a region's hyperword, neither a term nor a component,
+            # leads to the herb page, which goes to it as its own clicks do.
+            herbs = HerbPageProbe(s)
+            for letter, shown in (("H", lambda: herbs.title() == "GINGER"),
+                                  ("R", lambda: herbs.caption().startswith("Herbs from North America ("))):
+                page = DictionaryPage(s).activate()
+                page.type_and_enter("rootstock")
+                self.assertEqual(page.wait_title("ROOTSTOCK"), "ROOTSTOCK")
+                words = [w for w in page.hyperwords() if w[0] == letter]
+                self.assertTrue(words, "no %s hyperword laid out" % letter)
+                page.click_word(words[0])
+                self.assertEqual(wait_until(lambda: current() == str(TAB_HERBS), 10.0), True, letter)
+                herbs.activate()
+                self.assertTrue(wait_until(shown, 10.0), (letter, herbs.title(), herbs.caption()))
+                s.screenshot("dictionary-%s-word-on-the-herb-page" % letter)
+            # The dictionary page still shows the term, not "Data Not Available".
+            self.assertEqual(DictionaryPage(s).activate().title(), "ROOTSTOCK")
             self.assertIsNone(s.find_msgbox(timeout=0.5))
             self.assertEqual(s.close_program(), 0)
 

@@ -202,17 +202,24 @@ TEST(RouteWordTest, AWordGoesWhereItsEntryIs) {
       {"a component named by another part", 0, 0, 1, 0, WordRoute::kComponentsPage},
       {"a component that is a term too stays", 'V', 1, 1, 0, WordRoute::kHere},
       {"a herb word that is a component", 'H', 0, 1, 0, WordRoute::kComponentsPage},
-      {"a herb word that is nothing here", 'H', 0, 0, 0, WordRoute::kLeave},
-      {"an indication word that is nothing here", 'I', 0, 0, 0, WordRoute::kLeave},
-      {"a region word that is nothing here", 'R', 0, 0, 1, WordRoute::kLeave},
-      {"an action word that is nothing here", 'A', 0, 0, 0, WordRoute::kLeave},
-      {"a lower-case herb word", 'h', 0, 0, 0, WordRoute::kLeave},
+      {"a herb word that is nothing here", 'H', 0, 0, 0, WordRoute::kHerbPage},
+      {"an indication word that is nothing here", 'I', 0, 0, 0, WordRoute::kHerbPage},
+      {"a region word that is nothing here", 'R', 0, 0, 1, WordRoute::kHerbPage},
+      {"an action word that is nothing here", 'A', 0, 0, 0, WordRoute::kHerbPage},
+      {"a lower-case herb word", 'h', 0, 0, 0, WordRoute::kHerbPage},
       {"a component word not on the components page", 'V', 0, 0, 1, WordRoute::kHere},
       {"a component word no page has", 'V', 0, 0, 0, WordRoute::kHere},
       {"a word from another part", 0, 0, 0, 0, WordRoute::kHere},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RouteWord(c.type, c.entry, c.component, c.componentsPage), c.route) << c.what;
+}
+
+TEST(HerbPageLetterTest, HerbListTypesInEitherCaseOthersNone) {
+  const struct { char type, letter; } cases[] = {
+      {'H', 'H'}, {'h', 'H'}, {'I', 'I'}, {'i', 'I'}, {'R', 'R'}, {'r', 'R'},
+      {'A', 'A'}, {'a', 'A'}, {'V', 0}, {'L', 0}, {'~', 0}, {0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(HerbPageLetter(c.type), c.letter) << c.type;
 }
 
 TEST(IsPageEntryTest, OnlyWholeNamesInAnyCaseAreEntries) {
