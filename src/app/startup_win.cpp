@@ -5,6 +5,7 @@
 #include <direct.h>
 
 #include "pages/herb_page_win.h"
+#include "pages/product_page_win.h"
 #include "pages/text_page_win.h"
 #include "search/name_indexes.h"
 #include "app/main_window_win.h"
@@ -140,6 +141,10 @@ int CreatePages() {
   HWND main = Shell().mainWindow;
   AddPageWithTab(MakeHerbPage(main, Shell().annotationEdit), kTabHerbs, "Herbs");
   RepaintFrameNow();
+  if (ProductTable().Exists()) {
+    AddPageWithTab(MakeProductPage(main, Shell().annotationEdit), kTabProducts, "Products");
+    RepaintFrameNow();
+  }
   AddPageWithTab(MakeComponentsPage(main, Shell().annotationEdit), kTabComponents, "Components");
   RepaintFrameNow();
   AddPageWithTab(MakeDictionaryPage(main, Shell().annotationEdit), kTabDictionary, "Dictionary");
