@@ -89,6 +89,12 @@ int FindExact(HWND list, const char* text) {
   return Index(SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text)));
 }
 
+// A prompt left open would lie over a menu.
+void CloseOpenPrompt() {
+  HWND prompt = CurrentPrompt();
+  ClosePrompt(&prompt);
+}
+
 HWND UsableWindow(const void* handle) {
   HWND window = static_cast<HWND>(const_cast<void*>(handle));
   return window && IsWindow(window) ? window : nullptr;
@@ -187,6 +193,7 @@ void OnProductListRightClick(ProductListHook& hook, int y) {
   PopupMenu menu;
   if (!menu || n == 0) return;
   for (int i = 0; i < n; ++i) menu.Add(entries[i].id, entries[i].text);
+  CloseOpenPrompt();
   PromptsHeldBack whileOpen;
   menu.TrackAtCursor(list);  // the command comes back to the list as WM_COMMAND
 }
@@ -783,6 +790,7 @@ void PRODUCTS::OnPictureMenu(int x, int y) {
   POINT at{};
   GetCursorPos(&at);
   UINT chosen = 0;
+  CloseOpenPrompt();
   {
     PromptsHeldBack whileOpen;
     chosen = static_cast<UINT>(
