@@ -141,10 +141,8 @@ int CreatePages() {
   HWND main = Shell().mainWindow;
   AddPageWithTab(MakeHerbPage(main, Shell().annotationEdit), kTabHerbs, "Herbs");
   RepaintFrameNow();
-  if (ProductTable().Exists()) {
-    AddPageWithTab(MakeProductPage(main, Shell().annotationEdit), kTabProducts, "Products");
-    RepaintFrameNow();
-  }
+  if (ProductTable().Exists()) AddPageWithTab(MakeProductPage(main, Shell().annotationEdit), kTabProducts, "Products");
+  RepaintFrameNow();
   AddPageWithTab(MakeComponentsPage(main, Shell().annotationEdit), kTabComponents, "Components");
   RepaintFrameNow();
   AddPageWithTab(MakeDictionaryPage(main, Shell().annotationEdit), kTabDictionary, "Dictionary");

@@ -19,7 +19,7 @@ import fwe2e  # noqa: E402
 from fwids import (CB_GETCURSEL, CF_BITMAP, CF_PALETTE, FM_TABFIELD, FRAME,  # noqa: E402
                    KEY_DOWN, KEY_ESCAPE, KEY_RETURN, LB_GETITEMHEIGHT, MAIN, MENU_CLASS,
                    MENU_PRODUCTS_CONTAINING, OPTIONS_KEY, PM_GETCAPTION, PRODUCT_LIST_ID,
-                   PRODUCT_RESULTS_ID, PROGRAM_KEY, SHOT_WINDOW, TAB_COMPONENTS,
+                   PRODUCT_RESULTS_ID, PROGRAM_KEY, PROMPT_CLASS, SHOT_WINDOW, TAB_COMPONENTS, TAB_HERBS,
                    TAB_FIELD_COUNT, TAB_FIELD_CURRENT, TAB_FIELD_ID, TAB_NUTRIBEAD, TAB_PRODUCTS,
                    WM_COMMAND)
 from fwpages import TextPage, table_keys, wait_until  # noqa: E402
@@ -385,6 +385,61 @@ class ProductPageTest(fwe2e.TestCase):
             self.assertEqual(page.caption(), f"Products with Vitamin A ({len(expected)})")
             s.screenshot("products-with-vitamin-a")
             self.assertIsNone(s.find_msgbox(timeout=0.5))
+            self.assertEqual(s.close_program(), 0)
+
+    def test_hyperwords_of_a_product_text(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)  # every hyperword in view
+            s.start("/s")
+            page = ProductPage(s).activate()
+            products = page.items()
+            page.click_item(products.index("Cold Season Formula"))
+            self.assertEqual(page.wait_title("COLD SEASON FORMULA"), "COLD SEASON FORMULA")
+            words = page.hyperwords()
+            herbs = [w for w in words if w[0] == "H"]  # Echinacea, Elder, Ginger
+            components = [w for w in words if w[0] == "V"]  # Vitamin C, Zinc
+            self.assertEqual((len(herbs), len(components)), (3, 2), words)
+
+            # A click on a herb: the products with that herb.
+            page.click_word(herbs[0])
+            page.wait_list(PRODUCT_RESULTS_ID)
+            expected = products_with(s.install, "HerbID", herb_id(s.install, "Echinacea"))
+            self.assertEqual(page.items(), expected)
+            self.assertEqual(page.caption(), f"Products with Echinacea ({len(expected)})")
+
+            # "Show Abstract" on a component: the Components page shows it.
+            page.click_item(page.items().index("Cold Season Formula"))
+            self.assertEqual(page.wait_title("COLD SEASON FORMULA"), "COLD SEASON FORMULA")
+            page.show_abstract_from_menu([w for w in page.hyperwords() if w[0] == "V"][0])
+            self.assertTrue(wait_until(lambda: current_tab_id(s) == TAB_COMPONENTS, 10.0))
+            shown = TextPage(s, TAB_COMPONENTS).activate()
+            self.assertEqual(shown.wait_title("VITAMIN C"), "VITAMIN C")
+
+            # And on a herb: the herb page shows it.
+            page.activate()
+            self.assertEqual(page.wait_title("COLD SEASON FORMULA"), "COLD SEASON FORMULA")
+            page.show_abstract_from_menu([w for w in page.hyperwords() if w[0] == "H"][0])
+            self.assertTrue(wait_until(lambda: current_tab_id(s) == TAB_HERBS, 10.0))
+            herb_page = TextPage(s, TAB_HERBS)
+            self.assertEqual(herb_page.wait_title("ECHINACEA"), "ECHINACEA")
+            self.assertIsNone(s.find_msgbox(timeout=0.5))
+            self.assertEqual(s.close_program(), 0)
+
+    def test_resting_on_the_label_shows_its_prompt(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS_KEY, "NewUserDelay", "5")
+            s.reg_add(OPTIONS_KEY, "TextPrompt", "NO")
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+            s.start("/s")
+            page = ProductPage(s).activate()
+            row = page.visible_list()
+            left, top, _, _ = (int(v) for v in s.driver("client-rect", MAIN).split())
+            s.mouse_move(left + row["x"] + row["width"] // 2, top + 100)
+            prompt = wait_until(lambda: s.find(PROMPT_CLASS), 15.0)
+            self.assertTrue(prompt, "no prompt over the picture pane")
+            self.assertEqual(s.get_text(prompt).rstrip(),
+                             "This window shows product labels.  Right-mouse click for a menu of options.")
+            s.screenshot("label-prompt")
             self.assertEqual(s.close_program(), 0)
 
 
