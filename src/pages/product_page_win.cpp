@@ -148,6 +148,13 @@ void DrawLabelName(HDC dc, const LabelText& band, const Rect& label, const char*
   if (previousMode) SetBkMode(dc, previousMode);
 }
 
+// A printing step that failed: the system's error number.
+void ReportPrintError() {
+  char text[40];
+  std::snprintf(text, sizeof text, "Error %i", static_cast<int>(GetLastError()));
+  ReportError(text, "Print Error");
+}
+
 // --- the product-list behaviour
 
 ProductListHook* HookOf(HWND window) { return static_cast<ProductListHook*>(GetPropA(window, kHookProperty)); }
@@ -813,14 +820,6 @@ void PRODUCTS::CopyLabel() {
   LoadLabelPicture();
   InvalidatePictureArea();
 }
-
-namespace {
-void ReportPrintError() {
-  char text[40];
-  std::snprintf(text, sizeof text, "Error %i", static_cast<int>(GetLastError()));
-  ReportError(text, "Print Error");
-}
-}  // namespace
 
 // The label read again from its file, printed from the physical offsets at
 // a whole multiple of its size, with the name in its band.
