@@ -36,6 +36,19 @@ LRESULT OnHyperWordQuery(WPARAM index, LPARAM field) {
                           static_cast<int>(field));
 }
 
+// "Products containing" a word belongs to the product page whichever page
+// asks: the question goes to it, and before the doing it becomes the active
+// page. Without a product page the request goes on to the active page.
+LRESULT RouteProductsContaining(HWND mainWindow, WPARAM askOnly, LPARAM word) {
+  PageList& pages = Shell().pages;
+  PAGE* products = pages.At(Shell().frame.FindTab(kTabProducts));
+  if (!products) return PassToActivePage(pages, mainWindow, PM_PRODUCTSCONTAINING, askOnly, word);
+  if (!products->WindowProc(mainWindow, PM_PRODUCTSCONTAINING, 1, word)) return 0;
+  if (askOnly) return 1;
+  SendMessageA(mainWindow, PM_SETMODE, static_cast<WPARAM>(kTabProducts), -1);
+  return products->WindowProc(mainWindow, PM_PRODUCTSCONTAINING, 0, word);
+}
+
 // A change of the system palette reaches every page's hypertext window,
 // which realises its background's palette again.
 void PassPaletteChange(WPARAM wParam, LPARAM lParam) {
@@ -113,6 +126,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
           page ? reinterpret_cast<const char*>(page->WindowProc(window_, PM_GETCAPTION, 0, 0)) : nullptr;
       return CaptionCharOf(caption, static_cast<int>(wParam));
     }
+    case PM_PRODUCTSCONTAINING: return RouteProductsContaining(window_, wParam, lParam);
     default: break;
   }
   return PassToActivePage(Shell().pages, window_, message, wParam, lParam);

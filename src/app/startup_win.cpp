@@ -9,6 +9,7 @@
 #include "controls/annotation_editor.h"
 #include "controls/annotation_editor_win.h"
 #include "pages/herb_page_win.h"
+#include "pages/product_page_win.h"
 #include "pages/text_page_win.h"
 #include "search/name_indexes.h"
 #include "app/main_window_win.h"
@@ -154,6 +155,8 @@ void RepaintFrameNow() { UpdateWindow(Shell().frame.window()); }
 int CreatePages() {
   HWND main = Shell().mainWindow;
   AddPageWithTab(MakeHerbPage(main, Shell().annotationEdit), kTabHerbs, "Herbs");
+  RepaintFrameNow();
+  if (ProductTable().Exists()) AddPageWithTab(MakeProductPage(main, Shell().annotationEdit), kTabProducts, "Products");
   RepaintFrameNow();
   AddPageWithTab(MakeComponentsPage(main, Shell().annotationEdit), kTabComponents, "Components");
   RepaintFrameNow();

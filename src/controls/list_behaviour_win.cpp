@@ -29,6 +29,18 @@ constexpr int kDefinitionGap = 27;
 // The help prompt opens this far right of the cursor.
 constexpr int kHelpPromptGap = 20;
 
+// An item's text; "" for no such item.
+std::string ListItemText(HWND list, int item) {
+  if (item < 0) return std::string();
+  const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(item), 0);
+  if (length <= 0) return std::string();
+  std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
+  const LRESULT copied =
+      SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text.data()));
+  if (copied <= 0 || copied > length) return std::string();
+  return std::string(text.data(), static_cast<std::size_t>(copied));
+}
+
 class ListWindow : public WindowSubclass {
  public:
   ListWindow(ListBehaviour behaviour, HWND owner, int isCombo)
@@ -43,7 +55,6 @@ class ListWindow : public WindowSubclass {
   int OnCommand(unsigned id);
   void ShowDefinition(int item);
   void ShowHelpPrompt(POINT cursor);
-  void CopyList() const;
 
   int Count() const;
   int TopIndex() const;
@@ -100,16 +111,7 @@ int ListWindow::LineHeight() const {
 }
 
 // The length is asked first: LB_GETTEXT takes no buffer size.
-std::string ListWindow::ItemText(int item) const {
-  if (item < 0) return std::string();
-  const LRESULT length = SendMessageA(Window(), LB_GETTEXTLEN, static_cast<WPARAM>(item), 0);
-  if (length <= 0) return std::string();
-  std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-  const LRESULT copied =
-      SendMessageA(Window(), LB_GETTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text.data()));
-  if (copied <= 0 || copied > length) return std::string();
-  return std::string(text.data(), static_cast<std::size_t>(copied));
-}
+std::string ListWindow::ItemText(int item) const { return ListItemText(Window(), item); }
 
 ListInfo* ListWindow::ItemInfo(int item) const {
   if (item < 0) return nullptr;
@@ -218,7 +220,7 @@ int ListWindow::OnCommand(unsigned id) {
       if (const char* path = SoundPath(ItemText(menuItem_).c_str())) sndPlaySoundA(path, 0);
       return 1;
     case kMenuCopy:
-      CopyList();
+      CopyListToClipboard(Window());
       return 1;
     case kMenuHelp:
       ShowHelp(GetParent(owner_), kListHelpKeyword);
@@ -228,19 +230,17 @@ int ListWindow::OnCommand(unsigned id) {
   }
 }
 
-// Every item's text and CR LF, as plain text, replacing the clipboard's
-// contents.
-void ListWindow::CopyList() const {
+}  // namespace
+
+void CopyListToClipboard(HWND list) {
+  const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
   std::string text;
-  const int count = Count();
-  for (int i = 0; i < count; ++i) AppendCopyLine(&text, ItemText(i).c_str());
+  for (LRESULT i = 0; i < count; ++i) AppendCopyLine(&text, ListItemText(list, static_cast<int>(i)).c_str());
   GlobalMemory block(text.c_str(), text.size() + 1);
   if (!block) return;
-  OpenedClipboard clipboard(Window());
+  OpenedClipboard clipboard(list);
   if (clipboard.IsOpen()) block.GiveToClipboard(CF_TEXT);
 }
-
-}  // namespace
 
 HWND InnerList(HWND combo) { return combo ? FindWindowExA(combo, nullptr, "ComboLBox", nullptr) : nullptr; }
 

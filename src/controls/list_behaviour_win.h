@@ -16,3 +16,7 @@ int SubclassList(HWND window, ListBehaviour behaviour, int isCombo);
 
 // The inner list of a combo box, none for a window without one.
 HWND InnerList(HWND combo);
+
+// "Copy list to clipboard": every item of a list window followed by CR LF,
+// as plain text replacing the clipboard's contents.
+void CopyListToClipboard(HWND list);

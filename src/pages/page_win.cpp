@@ -327,6 +327,10 @@ class ConfirmingEdit : public WindowSubclass {
 
 void LISTPAGE::InstallListBehaviour(HWND combo, ListBehaviour behaviour) {
   SubclassList(combo, behaviour, 1);
+  ConfirmEnterIn(combo);
+}
+
+void LISTPAGE::ConfirmEnterIn(HWND combo) {
   if (HWND edit = combo ? FindWindowExA(combo, nullptr, "Edit", nullptr) : nullptr)
     WindowSubclass::Install(edit, new ConfirmingEdit());
 }

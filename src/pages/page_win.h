@@ -156,10 +156,16 @@ class LISTPAGE : public PAGE {
   // When the editor reported a change, reads its text and saves it as the
   // note of the annotated entry; the change is forgotten either way.
   void SaveChangedAnnotation();
+  // The editor's EN_CHANGE marks its note for saving and EN_KILLFOCUS saves
+  // it; other WM_COMMANDs are not the editor's. ListPageDefault calls it.
+  void OnAnnotationNotification(WPARAM wParam, LPARAM lParam);
 
   // Installs the list behaviour on a combo box's inner list, and Enter in
   // its edit field confirming the typed text as a click on an item does.
   void InstallListBehaviour(HWND combo, ListBehaviour behaviour);
+  // Enter in the combo box's edit field confirms the typed text
+  // (CBN_SELENDOK to the page), as a click on an item does.
+  static void ConfirmEnterIn(HWND combo);
   // The help prompt of the list's edit field ("Type here to find an item in
   // the list."): the strip at the top of the list pane, as high as a
   // window caption; message is WM_TIMER or a button message.
@@ -188,7 +194,6 @@ class LISTPAGE : public PAGE {
   LRESULT OnPaintMessage(HWND mainWindow);
   LRESULT OnGetListRect(LPARAM lParam) const;
   LRESULT PassToHypertext(UINT message, WPARAM wParam, LPARAM lParam) const;
-  void OnAnnotationNotification(WPARAM wParam, LPARAM lParam);
   // Forgets that the editor holds this page's note (the page goes).
   void ReleaseAnnotationEditor() const;
   RECT EditFieldRegion() const;

@@ -1,7 +1,10 @@
 #include "pages/product_page.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "base/messages.h"
 
 namespace {
 
@@ -14,6 +17,19 @@ constexpr ProductModeTexts kModes[kProductModes] = {
 constexpr int kFieldAt[7] = {5, 17, 27, 37, 47, 57, 67};
 
 int Saved(int value) { return value < 0 || value > 9999 ? kNoSelection : value; }
+
+double Fraction(double f) { return f > 0 ? (f < 1 ? f : 1) : 0; }
+
+// The band's fractions held to 0 ... 1, the top not below the bottom.
+void HoldBand(double* top, double* bottom) {
+  *top = Fraction(*top);
+  *bottom = Fraction(*bottom);
+  if (*top > *bottom) {
+    const double t = *top;
+    *top = *bottom;
+    *bottom = t;
+  }
+}
 
 int ReadNumberAt(const char* text, std::size_t length, int at, int missing) {
   if (at < 0 || static_cast<std::size_t>(at) >= length) return missing;
@@ -54,7 +70,10 @@ int ProductResultsCaption(int modeNumber, const char* name, int count, char* out
 
 int ProductLineCaption(const char* lineName, char* out, std::size_t size) {
   if (!out || size == 0) return 0;
-  std::snprintf(out, size, "%s Products", lineName ? lineName : "");
+  if (!lineName || !*lineName)
+    std::snprintf(out, size, "Products");
+  else
+    std::snprintf(out, size, "%s Products", lineName);
   return 1;
 }
 
@@ -83,7 +102,24 @@ int ParseProductContent(const char* text, ProductSavedState* state) {
   return 1;
 }
 
+ProductListKind ListKindOfMode(std::uint16_t mode) {
+  const int number = mode & 0x7FFF;
+  if (number > kModeHerbs) return ProductListKind::kProducts;
+  if (mode & kProductResults)
+    return number == kModeProducts ? ProductListKind::kProducts : ProductListKind::kResults;
+  if (number == kModeIngredients) return ProductListKind::kIngredients;
+  if (number == kModeHerbs) return ProductListKind::kHerbs;
+  return ProductListKind::kProducts;
+}
+
+std::uint16_t UsableMode(std::uint16_t mode) {
+  const int number = mode & 0x7FFF;
+  if (number > kModeHerbs || mode == kProductResults) return kModeProducts;
+  return mode;
+}
+
 LabelText LabelTextOf(const Rect& label, double bandTop, double bandBottom) {
+  HoldBand(&bandTop, &bandBottom);
   LabelText t;
   const int h = label.Height();
   t.band = {label.left, label.top + static_cast<int>(bandTop * h), label.right,
@@ -94,11 +130,42 @@ LabelText LabelTextOf(const Rect& label, double bandTop, double bandBottom) {
 
 Rect WebButtonRect(const Rect& pane) { return {pane.left, pane.top - 24, pane.left + 20, pane.top - 4}; }
 
+LabelName FitLabelName(const LabelText& label, MeasureName measure, void* context) {
+  LabelName fit;
+  const Rect& band = label.band;
+  int height = label.fontHeight;
+  TextSize size;
+  if (measure && height > 0) {
+    for (;;) {
+      size = measure(height, band.Width(), context);
+      if ((size.cx <= band.Width() && size.cy <= band.Height()) || height <= kSmallestLabelFont) break;
+      const int smaller = height * 9 / 10;
+      height = smaller < height - 1 ? smaller : height - 1;
+      if (height < kSmallestLabelFont) height = kSmallestLabelFont;
+    }
+  }
+  fit.fontHeight = height;
+  // Lines taller than the band start at its top; narrower ones are centred
+  // by the drawing itself across the band's width.
+  const int spare = band.Height() - size.cy;
+  const int top = band.top + (spare > 0 ? spare / 2 : 0);
+  fit.text = {band.left, top, band.right, top + (size.cy > 0 ? size.cy : 0)};
+  return fit;
+}
+
 LabelPrint LabelPrintOf(int printableWidth, int offsetX, int offsetY, int screenWidth, int labelWidth,
-                        int labelHeight, double bandTop, double bandBottom) {
+                        int labelHeight, double bandTop, double bandBottom, int printableHeight) {
   LabelPrint p;
   if (screenWidth <= 0) return p;
+  HoldBand(&bandTop, &bandBottom);
   p.scale = 2 * ((printableWidth - offsetX) / screenWidth);
+  // Inside the page: the largest whole scale that keeps the label within
+  // the printable area right and below its offsets, and never below 1.
+  if (labelWidth > 0 && p.scale * labelWidth > printableWidth - offsetX)
+    p.scale = (printableWidth - offsetX) / labelWidth;
+  if (printableHeight > 0 && labelHeight > 0 && p.scale * labelHeight > printableHeight - offsetY)
+    p.scale = (printableHeight - offsetY) / labelHeight;
+  if (p.scale < 1) p.scale = 1;
   // The label keeps its place from the offsets on both edges, so that the
   // name's band lies on it at any offset.
   const int width = static_cast<int>(static_cast<double>(labelWidth) * p.scale);
@@ -109,3 +176,15 @@ LabelPrint LabelPrintOf(int printableWidth, int offsetX, int offsetY, int screen
   p.text.fontHeight = 3 * (width / 30);
   return p;
 }
+
+int ProductListMenu(int onItem, int productTableList, ProductListMenuEntry* out, int size) {
+  if (!out || size < kProductListMenuSize) return 0;
+  int n = 0;
+  if (onItem && productTableList) {
+    out[n++] = {kMenuAddToNutribead, "Add To Nutribead"};
+    out[n++] = {0, ""};
+  }
+  out[n++] = {kMenuCopy, "Copy list to clipboard"};
+  return n;
+}
+

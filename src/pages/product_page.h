@@ -6,8 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "base/geometry.h"
+#include "hypertext/surface.h"  // TextSize
 
 // The mode: bits 0 to 14 the mode number, bit 15 set while the list pane
 // shows the products containing a chosen ingredient or herb.
@@ -37,7 +40,8 @@ int ProductButtonOfLetter(char letter);
 // to fit out; 1 when written.
 int BrowsingCaption(int modeNumber, int count, char* out, std::size_t size);
 int ProductResultsCaption(int modeNumber, const char* name, int count, char* out, std::size_t size);
-// "%s Products" with the product line's display name.
+// "%s Products" with the product line's display name; "Products" alone
+// without one.
 int ProductLineCaption(const char* lineName, char* out, std::size_t size);
 
 inline constexpr int kNoSelection = 9999;
@@ -60,14 +64,38 @@ int FormatProductContent(const ProductSavedState& state, char* out, std::size_t 
 // for a text too short to hold the mode.
 int ParseProductContent(const char* text, ProductSavedState* state);
 
+// The list a mode shows: the product, ingredient or herb list while
+// browsing, the results list while bit 15 is set with mode 1 or 2. A mode
+// number above 2, or results of mode 0 (no chosen item), browse products.
+enum class ProductListKind { kProducts, kIngredients, kHerbs, kResults };
+ProductListKind ListKindOfMode(std::uint16_t mode);
+// The mode as the page keeps it: the mode itself when it names a list as
+// above, else 0.
+std::uint16_t UsableMode(std::uint16_t mode);
+
 // Where the product name goes on a label drawn at label: from its left to
 // its right edge, from top + trunc(bandTop x height) to top +
-// trunc(bandBottom x height); the font is 3 x (width / 30) high.
+// trunc(bandBottom x height); the font is 3 x (width / 30) high. The band's
+// fractions are held to 0 ... 1 and its top above its bottom, so that the
+// name stays on the label whatever the label table says.
 struct LabelText {
   Rect band;
   int fontHeight = 0;
 };
 LabelText LabelTextOf(const Rect& label, double bandTop, double bandBottom);
+
+// The name as drawn in its band: the font height from LabelText, made
+// smaller a step at a time (to at least kSmallestLabelFont) while the
+// wrapped name is wider or taller than the band, and the rectangle of the
+// wrapped lines centred in the band. measure gives the size of the name
+// wrapped to a width at a font height.
+using MeasureName = TextSize (*)(int fontHeight, int wrapWidth, void* context);
+inline constexpr int kSmallestLabelFont = 6;
+struct LabelName {
+  int fontHeight = 0;
+  Rect text;
+};
+LabelName FitLabelName(const LabelText& label, MeasureName measure, void* context);
 
 // The web button's place above the picture pane, 20 x 20.
 Rect WebButtonRect(const Rect& picturePane);
@@ -75,11 +103,25 @@ Rect WebButtonRect(const Rect& picturePane);
 // A label printed: the scale 2 x ((W - ox) / screen width), integer
 // division, with W the printable width and ox the physical offset; the
 // label's rectangle from (ox, oy), trunc(width x scale) wide and
-// trunc(height x scale) high, and the band of the name on it.
+// trunc(height x scale) high, and the band of the name on it. The scale is
+// at least 1 and no larger than keeps the label inside W - ox (and H - oy
+// when the printable height H is given). Scale 0 without a screen width.
 struct LabelPrint {
   int scale = 0;
   Rect label;
   LabelText text;
 };
 LabelPrint LabelPrintOf(int printableWidth, int offsetX, int offsetY, int screenWidth, int labelWidth,
-                        int labelHeight, double bandTop, double bandBottom);
+                        int labelHeight, double bandTop, double bandBottom, int printableHeight = 0);
+
+// The product-list behaviour's right-click menu: "Add To Nutribead" and a
+// separator for an item of a product table's list, then "Copy list to
+// clipboard". Returns the number of entries; the page shows no menu over a
+// list without items.
+struct ProductListMenuEntry {
+  unsigned id = 0;  // 0 for a separator
+  const char* text = "";
+};
+inline constexpr int kProductListMenuSize = 3;
+int ProductListMenu(int onItem, int productTableList, ProductListMenuEntry* out, int size);
+

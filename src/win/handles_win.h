@@ -84,7 +84,13 @@ class GlobalMemory {
 // of the scope.
 class OpenedClipboard {
  public:
-  explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != 0) {
+  // Another program may hold the clipboard for a moment (a viewer reading
+  // what was just put there): the open is tried for about 200 ms.
+  explicit OpenedClipboard(HWND owner) : open_(0) {
+    for (int attempt = 0; attempt < 10 && !open_; ++attempt) {
+      if (attempt) Sleep(20);
+      open_ = OpenClipboard(owner) != 0;
+    }
     if (open_) EmptyClipboard();
   }
   ~OpenedClipboard() {

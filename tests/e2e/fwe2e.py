@@ -619,9 +619,12 @@ class Session:
         return unescape(self.driver("get-text", path).rstrip("\n"))
 
     def clipboard_text(self):
-        """The clipboard's plain text (CF_TEXT), or None when it holds none."""
-        rc, out = self.run_driver("clipboard-text")
-        return unescape(out.rstrip("\n")) if rc == 0 else None
+        """The clipboard's plain text, or None when it holds none."""
+        rc, out = self.run_driver("clipboard")
+        for line in out.splitlines() if rc == 0 else []:
+            if line.startswith("text: "):
+                return unescape(line[len("text: "):])
+        return None
 
     def window_rect(self, path):
         """(left, top, right, bottom), (client width, client height), visible."""

@@ -42,6 +42,9 @@ def lparam(x, y):
 
 # To the main window: a tab id and the page index or -1, or a command id and 0.
 PM_SETMODE = WM_USER + 11
+# To the main window, for the active page: answered with the list caption's
+# address (read with fwdriver's send-text).
+PM_GETCAPTION = WM_USER + 26
 # To the main window (for the active text page): an index and a HyperWordField.
 PM_HYPERWORDFIELD = WM_USER + 60
 # To the frame: a tab index and a TabField.
@@ -68,10 +71,20 @@ MENU_SHOW_ABSTRACT = 20001
 # The list menus' "Copy list to clipboard" and the annotation editor's copy
 # (WM_COMMAND to the inner list or to the editor).
 MENU_COPY = 20003
+# The hypertext window's "Products Containing ..." (WM_COMMAND to the window).
+MENU_PRODUCTS_CONTAINING = 20000
+
+# Clipboard formats (fwdriver's clipboard lists them by number).
+CF_TEXT = 1
+CF_BITMAP = 2
+CF_PALETTE = 9
 
 # --- control and tab ids ---------------------------------------------------------
 
 ANNOTATION_EDIT_ID = 13
+# The product page's lists.
+PRODUCT_LIST_ID = 10
+PRODUCT_RESULTS_ID = 6
 
 TAB_HERBS = 2000
 TAB_PRODUCTS = 2001
@@ -107,3 +120,4 @@ SHOT_WINDOW = "   0    0 1024  768"
 KEY_RETURN = "RETURN"
 KEY_ESCAPE = "ESCAPE"
 KEY_SPACE = "SPACE"
+KEY_DOWN = "DOWN"

@@ -167,7 +167,8 @@ class ButtonBarTest(fwe2e.TestCase):
             self.make_plain(s)
             s.start("/s")
             exit_at = (button_left(len(FIXED) - 1) + 14) | (18 << 16)
-            s.driver("post", BAR, WM_LBUTTONDOWN, 1, exit_at)
+            # Sent, not posted: a message sent later is handled before any posted one.
+            s.driver("send", BAR, WM_LBUTTONDOWN, 1, exit_at)
             # Another window takes the mouse (a message box, Alt+Tab): the
             # press is over, and the next release over the bar is no choice.
             s.driver("send", BAR, WM_CAPTURECHANGED, 0, 0)

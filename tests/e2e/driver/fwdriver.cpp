@@ -560,6 +560,41 @@ int DoSend(const Call& call) {
   return kDone;
 }
 
+// A request whose answer is the address of a zero-terminated 8-bit text in
+// the window's process (a page's caption): the text is read from there.
+int DoSendText(const Call& call) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(call.window, static_cast<UINT>(Number(call.arg[1])),
+                           static_cast<WPARAM>(Number(call.arg[2])),
+                           static_cast<LPARAM>(Number(call.arg[3])), SMTO_ABORTIFHUNG,
+                           kSendTimeoutMs, &result)) {
+    Say("no answer");
+    return kNotFound;
+  }
+  DWORD id = 0;
+  GetWindowThreadProcessId(call.window, &id);
+  HANDLE process = result ? OpenProcess(PROCESS_VM_READ | PROCESS_QUERY_INFORMATION, FALSE, id) : nullptr;
+  if (!process) {
+    Say("no text");
+    return kNotFound;
+  }
+  std::string text;
+  char chunk[64];
+  for (int part = 0; part < 64; ++part) {
+    SIZE_T got = 0;
+    const char* at = reinterpret_cast<const char*>(result) + part * sizeof chunk;
+    if (!ReadProcessMemory(process, at, chunk, sizeof chunk, &got) || got == 0) break;
+    const char* end = static_cast<const char*>(std::memchr(chunk, 0, got));
+    text.append(chunk, end ? static_cast<std::size_t>(end - chunk) : got);
+    if (end) break;
+  }
+  CloseHandle(process);
+  std::wstring wide;
+  for (char c : text) wide.push_back(static_cast<unsigned char>(c));
+  Say(Printable(wide));
+  return kDone;
+}
+
 int DoSendKey(const Call& call) {
   WPARAM vk = KeyCode(call.arg[1]);
   if (!vk) return Usage(call);
@@ -753,38 +788,50 @@ int DoCapture(const Call& call) {
   return kDone;
 }
 
-int DoClipboardText(const Call&) {
-  // The plain text as the program put it there (CF_TEXT, 8-bit), read in the
-  // system's code page.
-  if (!IsClipboardFormatAvailable(CF_TEXT)) {
-    Say("no text");
-    return kNotFound;
+// What the clipboard holds: its formats by number in the order it lists
+// them, the size of a bitmap, and the text (CF_UNICODETEXT, which the
+// system makes from CF_TEXT).
+int DoClipboard(const Call&) {
+  // An empty clipboard is not opened: a program copying at that moment
+  // would find it held and copy nothing.
+  if (CountClipboardFormats() == 0) {
+    Say("formats:");
+    return kDone;
   }
-  if (!OpenClipboard(nullptr)) {
+  int opened = 0;
+  for (int i = 0; i < 50 && !opened; ++i) {
+    opened = OpenClipboard(nullptr) != 0;
+    if (!opened) Sleep(20);
+  }
+  if (!opened) {
     Say("cannot open the clipboard");
     return kNotFound;
   }
-  std::string bytes;
-  int found = 0;
-  if (HANDLE data = GetClipboardData(CF_TEXT)) {
-    if (const char* text = static_cast<const char*>(GlobalLock(data))) {
-      bytes.assign(text, strnlen(text, GlobalSize(data)));
-      found = 1;
-      GlobalUnlock(data);
+  std::string formats = "formats:";
+  for (UINT f = EnumClipboardFormats(0); f; f = EnumClipboardFormats(f)) {
+    char number[16];
+    std::snprintf(number, sizeof number, " %u", f);
+    formats += number;
+  }
+  Say(formats);
+  if (IsClipboardFormatAvailable(CF_BITMAP)) {
+    BITMAP b{};
+    HANDLE bitmap = GetClipboardData(CF_BITMAP);
+    if (bitmap && GetObjectW(bitmap, sizeof b, &b)) Print("bitmap: %ld %ld\n", b.bmWidth, b.bmHeight);
+    else Say("bitmap: unreadable");
+  }
+  if (IsClipboardFormatAvailable(CF_UNICODETEXT)) {
+    HANDLE block = GetClipboardData(CF_UNICODETEXT);
+    const wchar_t* text = block ? static_cast<const wchar_t*>(GlobalLock(block)) : nullptr;
+    if (text) {
+      std::wstring copy;
+      const std::size_t limit = GlobalSize(block) / sizeof(wchar_t);
+      for (std::size_t i = 0; i < limit && text[i]; ++i) copy.push_back(text[i]);
+      GlobalUnlock(block);
+      Say("text: " + Printable(copy));
     }
   }
   CloseClipboard();
-  if (!found) {
-    Say("no text");
-    return kNotFound;
-  }
-  std::wstring wide;
-  int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-  if (n > 0) {
-    wide.resize(static_cast<std::size_t>(n));
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), n);
-  }
-  Say(Printable(wide));
   return kDone;
 }
 
@@ -830,6 +877,8 @@ const Command kCommands[] = {
     {"close", 1, 1, 1, DoClose, "PATH", "post WM_CLOSE"},
     {"post", 4, 4, 1, DoPost, "PATH MSG WPARAM LPARAM", "post a message"},
     {"send", 4, 4, 1, DoSend, "PATH MSG WPARAM LPARAM", "send a message, print the result"},
+    {"send-text", 4, 4, 1, DoSendText, "PATH MSG WPARAM LPARAM",
+     "send a message whose answer is the address of a text\n\tin the window's process, print that text"},
     {"send-key", 2, 2, 1, DoSendKey, "PATH KEY",
      "post key down and up (F1..F24, RETURN, ENTER, ESCAPE,\n\tTAB, SPACE, UP, DOWN, LEFT, RIGHT, "
      "HOME, END, BACK,\n\tDELETE, PRIOR, NEXT, a letter, a digit or a key code)"},
@@ -849,8 +898,8 @@ const Command kCommands[] = {
     {"capture", 1, 2, 1, DoCapture, "PATH [FILE]",
      "the client area's pixels on the screen once they stop\n\tchanging: print WIDTH HEIGHT "
      "DIGEST, write a PPM to\n\tFILE (a Windows path)"},
-    {"clipboard-text", 0, 0, 0, DoClipboardText, "",
-     "the clipboard's plain text (CF_TEXT), on one line"},
+    {"clipboard", 0, 0, 0, DoClipboard, "",
+     "the clipboard's formats (numbers), a bitmap's size and\n\tthe text it holds"},
     {"sleep", 1, 1, 0, DoSleep, "MS", "wait MS milliseconds"},
     {"help", 0, 0, 0, DoHelp, "", "this list"},
 };
