@@ -5,6 +5,7 @@
 #include <direct.h>
 
 #include "pages/herb_page_win.h"
+#include "pages/search_page_win.h"
 #include "pages/text_page_win.h"
 #include "search/name_indexes.h"
 #include "app/main_window_win.h"
@@ -141,6 +142,8 @@ int CreatePages() {
   AddPageWithTab(MakeHerbPage(main, Shell().annotationEdit), kTabHerbs, "Herbs");
   RepaintFrameNow();
   AddPageWithTab(MakeComponentsPage(main, Shell().annotationEdit), kTabComponents, "Components");
+  RepaintFrameNow();
+  AddPageWithTab(MakeSearchPage(main, Shell().annotationEdit), kTabSearch, "Search");
   RepaintFrameNow();
   AddPageWithTab(MakeDictionaryPage(main, Shell().annotationEdit), kTabDictionary, "Dictionary");
   RepaintFrameNow();
