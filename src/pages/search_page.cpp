@@ -46,6 +46,19 @@ void SearchCaption(const char* expression, int count, char* out, std::size_t siz
     if (static_cast<unsigned char>(*c) < 0x20) *c = ' ';
 }
 
+void SearchCaptionCut(const char* expression, int count, std::size_t keep, char* out, std::size_t size) {
+  const char* text = expression ? expression : "";
+  if (keep >= std::strlen(text)) {
+    SearchCaption(text, count, out, size);
+    return;
+  }
+  char shortened[kSearchCaptionSize];
+  if (keep > sizeof shortened - 4) keep = sizeof shortened - 4;
+  std::memcpy(shortened, text, keep);
+  std::memcpy(shortened + keep, "...", 4);
+  SearchCaption(shortened, count, out, size);
+}
+
 int SwitchesSearchMode(std::uint16_t mode, int id) {
   return id >= 0 && id < kSearchModes && id != static_cast<int>(mode);
 }

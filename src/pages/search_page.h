@@ -40,6 +40,11 @@ void SearchCaption(const char* expression, int count, char* out, std::size_t siz
 // above 2, or 2 without the product table, taken as 0.
 int RestoredSearchMode(int saved, int haveProducts);
 
+// The results caption shortened for a narrow caption strip: the first keep
+// characters of the expression followed by "..." (all of it, without the
+// dots, when keep reaches its length), then the count, which always shows.
+void SearchCaptionCut(const char* expression, int count, std::size_t keep, char* out, std::size_t size);
+
 // 1 when a mode button's id switches the page from mode: the id is a mode
 // and differs from the whole mode value, bit 15 included, so a button
 // pressed while results are shown always switches.

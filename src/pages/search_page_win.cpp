@@ -238,10 +238,46 @@ void SEARCH::Hide() {
 
 void SEARCH::Relayout() { Layout(MainWindow(), 1); }
 
+// The results caption is shortened to the strip's width so that the count
+// stays in view: as much of the expression as fits, then "...".
+void SEARCH::DrawCaption(HDC dc) const {
+  if (!(mode_ & kSearchResults)) {
+    DrawCaptionText(dc, ModeTexts().caption, DT_NOPREFIX);
+    return;
+  }
+  const int room = Panes().caption.Width() - 8;
+  auto width = [dc](const char* text) {
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
+    return static_cast<int>(size.cx);
+  };
+  char fitted[kSearchCaptionSize];
+  CopyText(fitted, sizeof fitted, resultsCaption_);
+  if (width(fitted) > room) {
+    char expression[kSearchExpressionSize];
+    CopyText(expression, sizeof expression, searchedExpression_);
+    LowerInPlace(expression);
+    // The longest start of the expression that fits; none at all when even
+    // the count alone does not.
+    std::size_t fits = 0;
+    std::size_t tooLong = std::strlen(expression);
+    while (tooLong - fits > 1) {
+      const std::size_t middle = fits + (tooLong - fits) / 2;
+      SearchCaptionCut(expression, resultCount_, middle, fitted, sizeof fitted);
+      if (width(fitted) <= room)
+        fits = middle;
+      else
+        tooLong = middle;
+    }
+    SearchCaptionCut(expression, resultCount_, fits, fitted, sizeof fitted);
+  }
+  DrawCaptionText(dc, fitted, DT_NOPREFIX);
+}
+
 void SEARCH::Paint(HDC dc) {
   if (!dc) return;
   LISTPAGE::Paint(dc);
-  DrawCaptionText(dc, CaptionText(), DT_NOPREFIX);
+  DrawCaption(dc);
   const Rect& p = Panes().picture;
   RECT r{p.left + 4, p.top + 4, p.right - 4, p.bottom};
   const int previousMode = SetBkMode(dc, TRANSPARENT);
@@ -255,7 +291,7 @@ void SEARCH::DrawCaptionNow() {
   if (!dc) return;
   const Rect& c = Panes().caption;
   DrawPaneFrame(dc.Get(), c.left, c.top, c.right, c.bottom, 1);
-  DrawCaptionText(dc.Get(), CaptionText(), DT_NOPREFIX);
+  DrawCaption(dc.Get());
 }
 
 // --- content
@@ -278,7 +314,12 @@ void SEARCH::RestoreState() {
   mode_ = static_cast<std::uint16_t>(plan.mode);
   const int button = ButtonOfMode(plan.mode);
   if (button >= 0 && buttonRow_) buttonRow_->Select(button, 0);
-  if (state.hasExpression && expressionEditor_) SetWindowTextA(expressionEditor_, state.expression);
+  if (state.hasExpression && expressionEditor_) {
+    SetWindowTextA(expressionEditor_, state.expression);
+    // The caret after the text, where the user goes on typing.
+    const WPARAM end = static_cast<WPARAM>(std::strlen(state.expression));
+    SendMessageA(expressionEditor_, EM_SETSEL, end, static_cast<LPARAM>(end));
+  }
   if (plan.runSearch) {
     RunSearch(0);
   } else {
@@ -320,6 +361,7 @@ void SEARCH::RunSearch(int save) {
   }
   if (hypertextWindow) InvalidateRect(hypertextWindow, nullptr, TRUE);
 
+  resultCount_ = count;
   SearchCaption(expression, count, resultsCaption_, sizeof resultsCaption_);
   RECT strip = ToWinRect(Panes().caption);
   InvalidateRect(MainWindow(), &strip, TRUE);
@@ -517,7 +559,12 @@ LRESULT SEARCH::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM 
     case WM_TIMER: OnTimer(wParam, lParam); return 0;
     case WM_LBUTTONDOWN: RunPrompts(message); return 0;
     case PM_RUNSEARCH: RunSearch(lParam != -1); return 0;
-    case PM_SETMODE: SetMode(static_cast<int>(lParam), static_cast<int>(wParam) == -1); return 0;
+    case PM_SETMODE:
+      // A mode button (0) or the page itself (-1); the shell's commands that
+      // the main window passes on (copy, print) are no mode.
+      if (static_cast<int>(wParam) == 0 || static_cast<int>(wParam) == -1)
+        SetMode(static_cast<int>(lParam), static_cast<int>(wParam) == -1);
+      return 0;
     case PM_GOTONAME: GoToName(static_cast<char>(wParam), reinterpret_cast<const char*>(lParam)); return 0;
     case PM_SHOWABSTRACT: return OnShowAbstract(wParam, reinterpret_cast<const char*>(lParam));
     case PM_GETCAPTION: return reinterpret_cast<LRESULT>(CaptionText());

@@ -67,6 +67,7 @@ class SEARCH : public LISTPAGE {
   int SetMode(int id, int pressButton);
   void GoToName(char letter, const char* name);
   LRESULT OnShowAbstract(WPARAM askOnly, const char* word);
+  void DrawCaption(HDC dc) const;
   void DrawCaptionNow();
   void OnTimer(WPARAM wParam, LPARAM lParam);
   void RunPrompts(UINT message) const;
@@ -86,6 +87,7 @@ class SEARCH : public LISTPAGE {
   HWND resultsList_ = nullptr;
   HWND expressionEditor_ = nullptr;
   char resultsCaption_[kSearchCaptionSize] = {};
+  int resultCount_ = 0;
   char currentEntry_[kSearchEntrySize] = {};
   // The expression of the results shown, as typed.
   char searchedExpression_[kSearchExpressionSize] = {};

@@ -20,6 +20,7 @@ from fwids import (CB_GETCOUNT, CB_GETCURSEL, KEY_RETURN, KEY_SPACE, MAIN, OPTIO
 from fwpages import TextPage, wait_until  # noqa: E402
 
 RESULTS_ID = 12
+COMMAND_COPY = 1001
 EXPRESSION_ID = 14
 KEY_TAB = "TAB"
 YELLOW = (255, 255, 0)
@@ -190,6 +191,10 @@ class SearchPageTest(fwe2e.TestCase):
             self.assertEqual(page.saved(), {"Search": "headache fever", "Mode": "32768", "Index": str(feverfew)})
             both = page.hypertext_yellow("feverfew-headache-fever")
             s.screenshot("feverfew-highlighted")
+            # The Copy command passes through the page without changing its mode.
+            s.driver("send", MAIN, PM_SETMODE, COMMAND_COPY, 0)
+            self.assertEqual(page._visible_with_id("ComboBox", RESULTS_ID), page.combo)
+            self.assertEqual(page.saved()["Mode"], "32768")
 
             # Each term is highlighted: the yellow of both terms is that of the two
             # searched alone.

@@ -49,6 +49,25 @@ TEST(SearchCaption, PastedLineBreaksAndTabsShowAsBlanks) {
   EXPECT_STREQ(out, "Search: sore  throat fever (2)");
 }
 
+TEST(SearchCaption, ACutCaptionEndsTheExpressionWithDotsAndKeepsTheCount) {
+  char out[kSearchCaptionSize];
+  SearchCaptionCut("headache fever", 3, 4, out, sizeof out);
+  EXPECT_STREQ(out, "Search: head... (3)");
+  SearchCaptionCut("headache fever", 3, 0, out, sizeof out);
+  EXPECT_STREQ(out, "Search: ... (3)");
+  SearchCaptionCut("headache fever", 3, 14, out, sizeof out);
+  EXPECT_STREQ(out, "Search: headache fever (3)");
+  SearchCaptionCut("headache fever", 3, 400, out, sizeof out);
+  EXPECT_STREQ(out, "Search: headache fever (3)");
+  // More than the caption holds: still within its 100 bytes, the count last.
+  const std::string expression(499, 'e');
+  SearchCaptionCut(expression.c_str(), 12, 300, out, sizeof out);
+  EXPECT_EQ(std::strlen(out), sizeof out - 1);
+  EXPECT_EQ(std::string(out).substr(std::strlen(out) - 5), " (12)");
+  SearchCaptionCut(nullptr, 0, 3, out, sizeof out);
+  EXPECT_STREQ(out, "Search:  (0)");
+}
+
 TEST(SwitchesSearchMode, AButtonSwitchesUnlessItIsTheWholeMode) {
   struct Case {
     std::uint16_t mode;
