@@ -129,7 +129,7 @@ SEARCH::SEARCH(HWND mainWindow, HWND annotationEditor)
   // fill other lists from the same tables.
   herbList_ = BorrowedList(HerbTable());
   componentsList_ = BorrowedList(ComponentTable());
-  productList_ = haveProductButton_ ? BorrowedList(ProductTable()) : nullptr;
+  ProductList();
   Layout(mainWindow, 0);
 }
 
@@ -144,13 +144,20 @@ SEARCH::~SEARCH() {
   currentList = nullptr;
 }
 
-HWND SEARCH::ListOfMode(int modeNumber) const {
+HWND SEARCH::ListOfMode(int modeNumber) {
   switch (modeNumber) {
     case kSearchHerbs: return herbList_;
     case kSearchComponents: return componentsList_;
-    case kSearchProducts: return productList_;
+    case kSearchProducts: return ProductList();
     default: return nullptr;
   }
+}
+
+// The product page's product list becomes the product table's all-list when
+// that page fills it, so it is looked for until it is there.
+HWND SEARCH::ProductList() {
+  if (!productList_ && haveProductButton_) productList_ = BorrowedList(ProductTable());
+  return productList_;
 }
 
 // The buttons are the modes in order; the product button, the last, only
@@ -298,7 +305,7 @@ void SEARCH::DrawCaptionNow() {
 
 void SEARCH::LoadContent() {
   mode_ = kSearchHerbs;
-  if (productList_ && ItemCount(productList_) == 0) {
+  if (ProductList() && ItemCount(productList_) == 0) {
     WinListControl products(productList_);
     ProductTable().GetAllIntoList(&products);
   }

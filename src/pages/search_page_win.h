@@ -49,7 +49,9 @@ class SEARCH : public LISTPAGE {
   const char* CurrentEntry() const { return currentEntry_; }
 
  private:
-  HWND ListOfMode(int modeNumber) const;
+  HWND ListOfMode(int modeNumber);
+  // The product list, none without the product table or the product page.
+  HWND ProductList();
   // The button index of a mode; -1 for a mode without a button.
   int ButtonOfMode(int modeNumber) const;
   const SearchModeTexts& ModeTexts() const;
