@@ -196,6 +196,12 @@ class SearchPageTest(fwe2e.TestCase):
             self.assertEqual(page._visible_with_id("ComboBox", RESULTS_ID), page.combo)
             self.assertEqual(page.saved()["Mode"], "32768")
 
+            # A name typed into the results list's field, and Enter.
+            page.type_and_enter("white")
+            self.assertEqual(page.wait_title("WHITE WILLOW"), "WHITE WILLOW")
+            self.assertEqual(page.selection(), items.index("white willow"))
+            self.assertEqual(page.saved()["Index"], str(items.index("white willow")))
+
             # Each term is highlighted: the yellow of both terms is that of the two
             # searched alone.
             alone = {}
@@ -276,6 +282,16 @@ class SearchPageTest(fwe2e.TestCase):
             self.assertNotEqual(page.shown_list_id(), RESULTS_ID)
             self.assertEqual(page.items()[page.selection()], "Siberian Ginseng")
             self.assertEqual(page.saved()["Mode"], "0")
+
+            # A herb word's "Show Abstract" from the results: the herb list again.
+            page.type_expression("headache fever")
+            page.click_item(page.items().index("andrographis"))
+            self.assertEqual(page.wait_title("ANDROGRAPHIS"), "ANDROGRAPHIS")
+            page.show_abstract_from_menu([w for w in page.hyperwords() if w[0] == "H"][0])
+            self.assertEqual(page.wait_title("SIBERIAN GINSENG"), "SIBERIAN GINSENG")
+            page.use_shown_list()
+            self.assertNotEqual(page.shown_list_id(), RESULTS_ID)
+            self.assertEqual(page.items()[page.selection()], "Siberian Ginseng")
 
             # A component word's "Show Abstract": the components page shows it.
             page.type_expression("cranberry")
