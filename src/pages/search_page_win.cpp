@@ -125,8 +125,8 @@ SEARCH::SEARCH(HWND mainWindow, HWND annotationEditor)
     : LISTPAGE(mainWindow, kSearchPage.name, kSearchPage.helpKeyword, kSearchPage.colour) {
   this->annotationEditor = annotationEditor;
   haveProductButton_ = ProductTable().Exists();
-  // The pages made before this one have filled their lists; later pages may
-  // fill other lists from the same tables.
+  // The herb and components pages, made before this one, have filled their
+  // lists; the product list may be filled later (ProductList).
   herbList_ = BorrowedList(HerbTable());
   componentsList_ = BorrowedList(ComponentTable());
   ProductList();
@@ -178,6 +178,8 @@ const char* SEARCH::CaptionText() const { return (mode_ & kSearchResults) ? resu
 // --- children, showing and hiding
 
 void SEARCH::CreateChildren() {
+  if (childrenMade_) return;
+  childrenMade_ = 1;
   HWND main = MainWindow();
   HINSTANCE instance = InstanceOf(main);
   const int u = GetSystemMetrics(SM_CYCAPTION);
@@ -223,7 +225,7 @@ void SEARCH::CreateChildren() {
 }
 
 void SEARCH::Show() {
-  if (!hypertextWindow) CreateChildren();
+  CreateChildren();
   if (!currentList) currentList = (mode_ & kSearchResults) ? resultsList_ : ListOfMode(mode_);
   const int wasVisible = visible_;
   visible_ = 1;

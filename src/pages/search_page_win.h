@@ -34,8 +34,8 @@ class SEARCH : public LISTPAGE {
   ~SEARCH() override;
 
   LRESULT WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) override;
-  // The button row, results list, hypertext window and expression editor;
-  // then LoadContent.
+  // The button row, results list, hypertext window and expression editor,
+  // once; then LoadContent.
   void CreateChildren() override;
   void Show() override;
   void Hide() override;
@@ -95,6 +95,7 @@ class SEARCH : public LISTPAGE {
   char searchedExpression_[kSearchExpressionSize] = {};
   int haveProductButton_ = 0;
   int goingToName_ = 0;
+  int childrenMade_ = 0;
 };
 
 std::unique_ptr<PAGE> MakeSearchPage(HWND mainWindow, HWND annotationEditor);
