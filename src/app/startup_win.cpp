@@ -10,6 +10,7 @@
 #include "controls/annotation_editor_win.h"
 #include "pages/herb_page_win.h"
 #include "pages/product_page_win.h"
+#include "pages/search_page_win.h"
 #include "pages/text_page_win.h"
 #include "search/name_indexes.h"
 #include "app/main_window_win.h"
@@ -159,6 +160,8 @@ int CreatePages() {
   if (ProductTable().Exists()) AddPageWithTab(MakeProductPage(main, Shell().annotationEdit), kTabProducts, "Products");
   RepaintFrameNow();
   AddPageWithTab(MakeComponentsPage(main, Shell().annotationEdit), kTabComponents, "Components");
+  RepaintFrameNow();
+  AddPageWithTab(MakeSearchPage(main, Shell().annotationEdit), kTabSearch, "Search");
   RepaintFrameNow();
   AddPageWithTab(MakeDictionaryPage(main, Shell().annotationEdit), kTabDictionary, "Dictionary");
   RepaintFrameNow();

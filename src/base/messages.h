@@ -8,6 +8,8 @@
 // unchanged.
 #pragma once
 
+#include <cstdint>
+
 inline constexpr unsigned kWmUser = 0x0400;
 
 // first: a hyperword's type letter or 0; second: the name to go to.
@@ -16,6 +18,10 @@ inline constexpr unsigned PM_GOTONAME = kWmUser + 10;
 // button id. To the main window: a tab id 2000 ... 2005 and the page index
 // or -1, or a shell command id 1001 ... 1011 and 0.
 inline constexpr unsigned PM_SETMODE = kWmUser + 11;
+// 1 for a page's PM_SETMODE that names a mode (first 0 or -1); the main
+// window passes the shell commands it does not carry out on to the page
+// with the command id first, and those are no mode.
+inline int IsModeRequest(std::intptr_t first) { return first == 0 || first == -1; }
 // Repaint the page's hypertext window.
 inline constexpr unsigned PM_REFRESHTEXT = kWmUser + 12;
 // Show the entry of the current list's selection (posted by the page itself).

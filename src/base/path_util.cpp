@@ -36,6 +36,10 @@ void LowerInPlace(char* text) {
   for (; text && *text; ++text) *text = LowerAscii(*text);
 }
 
+void UpperInPlace(char* text) {
+  for (; text && *text; ++text) *text = UpperAscii(*text);
+}
+
 int CompareNoCase(const char* a, const char* b) {
   for (;; ++a, ++b) {
     const int ca = static_cast<unsigned char>(LowerAscii(*a));

@@ -10,8 +10,11 @@ int AppendText(char* dst, std::size_t size, const char* src);
 // Case in the program is ASCII: only the letters A to Z have another case,
 // whatever the system's locale.
 inline char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+inline char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 // Lower-cases a text in place.
 void LowerInPlace(char* text);
+// Upper-cases a text in place.
+void UpperInPlace(char* text);
 // Lower-cases a text in place (std::string and the like).
 template <class Text>
 void LowerInPlace(Text& text) {

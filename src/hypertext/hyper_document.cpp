@@ -1,5 +1,7 @@
 #include "hypertext/hyper_document.h"
 
+#include "base/path_util.h"
+
 #include <cstring>
 
 HyperDocument::HyperDocument()
@@ -13,8 +15,7 @@ int HyperDocument::SetText(const char* newText) {
   std::memcpy(t, newText, length + 1);
   for (char* p = t; *p; ++p)
     if (*p == '\r') *p = ' ';
-  for (char* p = t; static_cast<unsigned char>(*p) >= 0x20; ++p)
-    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+  for (char* p = t; static_cast<unsigned char>(*p) >= 0x20; ++p) *p = UpperAscii(*p);
   textLength = static_cast<std::uint16_t>(length);
   lineCount = 0;
   needsLayout = 1;

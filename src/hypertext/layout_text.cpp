@@ -7,6 +7,7 @@
 #include "hypertext/layout_headings.h"
 #include "hypertext/layout_state.h"
 #include "hypertext/print_footer.h"
+#include "base/path_util.h"
 #include "base/reporter.h"
 #include "base/settings.h"
 
@@ -30,7 +31,7 @@ constexpr char kPenTypes[] = {0, 'A', 'H', 'I', 'R', 'V'};
 constexpr int kPenTypeCount = static_cast<int>(sizeof kPenTypes);
 
 int PenIndex(char type) {
-  char upper = (type >= 'a' && type <= 'z') ? static_cast<char>(type - 'a' + 'A') : type;
+  const char upper = UpperAscii(type);
   for (int i = 1; i < kPenTypeCount; ++i)
     if (kPenTypes[i] == upper) return i;
   return 0;

@@ -14,6 +14,7 @@
 #include "controls/prompt_win.h"
 #include "controls/zoom_rect_win.h"
 #include "hypertext/media_names.h"
+#include "pages/combo_items_win.h"
 #include "pages/page_defaults.h"
 #include "pages/page_values.h"
 #include "search/name_indexes.h"
@@ -23,6 +24,8 @@
 #include "win/dib_win.h"
 #include "win/geometry_win.h"
 #include "win/handles_win.h"
+
+using namespace combo;
 
 namespace {
 
@@ -61,45 +64,6 @@ int ButtonPositionOfMode(int mode) {
   return -1;
 }
 
-int Index(LRESULT r) { return r == CB_ERR || r < 0 ? -1 : static_cast<int>(r); }
-
-// The item's text, cut to fit out; 0 when there is no such item or it does
-// not fit.
-int ItemText(HWND list, int index, char* out, std::size_t size) {
-  if (!list || index < 0 || !out || size == 0) return 0;
-  out[0] = 0;
-  const LRESULT length = SendMessageA(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length == CB_ERR || length < 0 || static_cast<std::size_t>(length) >= size) return 0;
-  const LRESULT copied = SendMessageA(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(out));
-  if (copied == CB_ERR || copied < 0 || static_cast<std::size_t>(copied) >= size) {
-    out[0] = 0;
-    return 0;
-  }
-  out[copied] = 0;
-  return 1;
-}
-
-ListInfo* ItemInfo(HWND list, int index) {
-  if (!list || index < 0) return nullptr;
-  const LRESULT data = SendMessageA(list, CB_GETITEMDATA, static_cast<WPARAM>(index), 0);
-  if (data == CB_ERR || data == 0) return nullptr;
-  return reinterpret_cast<ListInfo*>(data);
-}
-
-int ItemCount(HWND list) { return list ? Index(SendMessageA(list, CB_GETCOUNT, 0, 0)) : 0; }
-
-// The first item, from the start of the list, that begins with text; -1
-// for none. The selection is left alone.
-int FindPrefix(HWND list, const char* text) {
-  if (!list || !text) return -1;
-  return Index(SendMessageA(list, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text)));
-}
-
-void SelectIndex(HWND list, int index) {
-  if (list && index >= 0) SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-}
-
-int Selection(HWND list) { return list ? Index(SendMessageA(list, CB_GETCURSEL, 0, 0)) : -1; }
 
 }  // namespace
 
@@ -726,7 +690,9 @@ LRESULT HERBS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM l
     case WM_CLOSE: DestroyWindow(mainWindow); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case PM_GOTONAME: GoToName(static_cast<char>(wParam), reinterpret_cast<const char*>(lParam)); return 0;
-    case PM_SETMODE: return SetMode(static_cast<int>(lParam), static_cast<int>(wParam) == -1);
+    case PM_SETMODE:
+      if (!IsModeRequest(static_cast<std::intptr_t>(wParam))) return 0;
+      return SetMode(static_cast<int>(lParam), static_cast<int>(wParam) == -1);
     case PM_SHOWSELECTION: ShowSelection(); return 0;
     case PM_GETCAPTION: return reinterpret_cast<LRESULT>(ShownCaption());
     case PM_SHOWTEXT: ShowText(reinterpret_cast<const char*>(lParam)); return 0;

@@ -22,6 +22,7 @@
 #include "controls/prompt_win.h"
 #include "controls/window_subclass_win.h"
 #include "controls/zoom_rect_win.h"
+#include "pages/combo_items_win.h"
 #include "pages/page_defaults.h"
 #include "pages/page_values.h"
 #include "tables/catalogue.h"
@@ -31,6 +32,8 @@
 #include "win/geometry_win.h"
 #include "win/handles_win.h"
 #include "win/window_object_win.h"
+
+using namespace combo;
 
 namespace {
 
@@ -47,64 +50,10 @@ constexpr std::size_t kSavedContentSize = 14096;
 constexpr DWORD kListStyle = WS_CHILD | WS_VSCROLL | CBS_SIMPLE | CBS_SORT | CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT;
 constexpr UINT kNameFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
 
-int Index(LRESULT r) { return r == CB_ERR || r < 0 ? -1 : static_cast<int>(r); }
-
-// The item's text, refused (out emptied, 0) when there is no such item or
-// it does not fit.
-int ItemText(HWND list, int index, char* out, std::size_t size) {
-  if (!out || size == 0) return 0;
-  out[0] = 0;
-  if (!list || index < 0) return 0;
-  const LRESULT length = SendMessageA(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length == CB_ERR || length < 0 || static_cast<std::size_t>(length) >= size) return 0;
-  const LRESULT copied = SendMessageA(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(out));
-  if (copied == CB_ERR || copied < 0 || static_cast<std::size_t>(copied) >= size) {
-    out[0] = 0;
-    return 0;
-  }
-  out[copied] = 0;
-  return 1;
-}
-
-ListInfo* ItemInfo(HWND list, int index) {
-  if (!list || index < 0) return nullptr;
-  const LRESULT data = SendMessageA(list, CB_GETITEMDATA, static_cast<WPARAM>(index), 0);
-  if (data == CB_ERR || data == 0) return nullptr;
-  return reinterpret_cast<ListInfo*>(data);
-}
-
-int ItemCount(HWND list) { return list ? Index(SendMessageA(list, CB_GETCOUNT, 0, 0)) : 0; }
-int Selection(HWND list) { return list ? Index(SendMessageA(list, CB_GETCURSEL, 0, 0)) : -1; }
-
-void SelectIndex(HWND list, int index) {
-  if (list && index >= 0 && index != kNoSelection) SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-}
-
-// From the start of the list: the first item that begins with text, or the
-// item that is text (case ignored); -1 for none.
-int FindPrefix(HWND list, const char* text) {
-  if (!list || !text) return -1;
-  return Index(SendMessageA(list, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text)));
-}
-int FindExact(HWND list, const char* text) {
-  if (!list || !text || !*text) return -1;
-  return Index(SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text)));
-}
-
 // A prompt left open would lie over a menu.
 void CloseOpenPrompt() {
   HWND prompt = CurrentPrompt();
   ClosePrompt(&prompt);
-}
-
-HWND UsableWindow(const void* handle) {
-  HWND window = static_cast<HWND>(const_cast<void*>(handle));
-  return window && IsWindow(window) ? window : nullptr;
-}
-
-void UpperAscii(char* text) {
-  for (char* p = text; *p; ++p)
-    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
 }
 
 // --- the product name on a label (screen and printer alike)
@@ -135,7 +84,7 @@ void DrawLabelName(HDC dc, const LabelText& band, const Rect& label, const char*
   if (!dc || !name || !*name || band.band.Width() <= 0) return;
   char text[100];
   CopyText(text, sizeof text, name);
-  UpperAscii(text);
+  UpperInPlace(text);
   NameMeasure measure{dc, text};
   const LabelName fit = FitLabelName(band, &MeasureName, &measure);
   GdiFont font = LabelFont(fit.fontHeight);
@@ -456,7 +405,7 @@ int PRODUCTS::ChosenIndex(HWND list) {
   char typed[100] = {};
   GetWindowTextA(list, typed, sizeof typed);
   if (!typed[0]) return -1;
-  index = Index(SendMessageA(list, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(typed)));
+  index = SelectPrefix(list, typed);
   if (index < 0) MessageBeep(MB_OK);
   return index;
 }
@@ -891,7 +840,9 @@ LRESULT PRODUCTS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARA
     case WM_CLOSE: DestroyWindow(mainWindow); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case PM_GOTONAME: GoToName(static_cast<char>(wParam), reinterpret_cast<const char*>(lParam)); return 0;
-    case PM_SETMODE: return SetMode(static_cast<int>(lParam), static_cast<int>(wParam) == -1);
+    case PM_SETMODE:
+      if (!IsModeRequest(static_cast<std::intptr_t>(wParam))) return 0;
+      return SetMode(static_cast<int>(lParam), static_cast<int>(wParam) == -1);
     case PM_GETCAPTION: return reinterpret_cast<LRESULT>(CurrentCaption());
     case PM_SHOWABSTRACT: return OnShowAbstract(wParam, reinterpret_cast<const char*>(lParam));
     case PM_PRODUCTSCONTAINING: return OnProductsContaining(wParam, reinterpret_cast<const char*>(lParam));

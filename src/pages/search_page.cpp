@@ -3,6 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/path_util.h"
+#include "base/settings_key.h"
+#include "base/settings_store.h"
+#include "base/settings_values.h"
+#include "pages/page_values.h"
+
 namespace {
 constexpr SearchModeTexts kModes[kSearchModes] = {
     {"IDB_HERBDOWN", "IDB_HERBUP", "Search by Herb", "Herbs", "HyprHerb.fwd", "HyprHerb.fwd"},
@@ -36,6 +42,95 @@ void SearchCaption(const char* expression, int count, char* out, std::size_t siz
   const char* text = expression ? expression : "";
   const int room = static_cast<int>(size - 1 - fixed);
   std::snprintf(out, size, "Search: %.*s%s", room, text, tail);
+  for (char* c = out; *c; ++c)
+    if (static_cast<unsigned char>(*c) < 0x20) *c = ' ';
+}
+
+void SearchCaptionCut(const char* expression, int count, std::size_t keep, char* out, std::size_t size) {
+  const char* text = expression ? expression : "";
+  if (keep >= std::strlen(text)) {
+    SearchCaption(text, count, out, size);
+    return;
+  }
+  char shortened[kSearchCaptionSize];
+  if (keep > sizeof shortened - 4) keep = sizeof shortened - 4;
+  std::memcpy(shortened, text, keep);
+  std::memcpy(shortened + keep, "...", 4);
+  SearchCaption(shortened, count, out, size);
+}
+
+int SwitchesSearchMode(std::uint16_t mode, int id) {
+  return id >= 0 && id < kSearchModes && id != static_cast<int>(mode);
+}
+
+int HasSearchTerms(const char* expression) {
+  if (!expression) return 0;
+  for (const char* c = expression; *c; ++c)
+    if (static_cast<unsigned char>(*c) > 0x20) return 1;
+  return 0;
+}
+
+namespace {
+constexpr const char* kSearchWord = "Search";
+constexpr const char* kModeWord = "Mode";
+constexpr const char* kIndexWord = "Index";
+}  // namespace
+
+int WriteSearchState(const char* pageName, const char* expression, int mode, int index) {
+  char searchName[kPageValueNameSize];
+  char modeName[kPageValueNameSize];
+  char indexName[kPageValueNameSize];
+  if (!PageValueName(pageName, kSearchWord, searchName, sizeof searchName) ||
+      !PageValueName(pageName, kModeWord, modeName, sizeof modeName) ||
+      !PageValueName(pageName, kIndexWord, indexName, sizeof indexName))
+    return 0;
+  StoreKey key = OpenProgramKey();
+  if (!key.IsOpen()) return 0;
+  const int wroteSearch = WriteTextValue(key, searchName, expression ? expression : "");
+  const int wroteMode = WriteNumber(key, modeName, mode);
+  const int wroteIndex = WriteNumber(key, indexName, index);
+  return wroteSearch && wroteMode && wroteIndex;
+}
+
+int ReadSearchState(const char* pageName, SearchSavedState* state) {
+  if (!state) return 0;
+  *state = SearchSavedState{};
+  char searchName[kPageValueNameSize];
+  char modeName[kPageValueNameSize];
+  char indexName[kPageValueNameSize];
+  if (!PageValueName(pageName, kSearchWord, searchName, sizeof searchName) ||
+      !PageValueName(pageName, kModeWord, modeName, sizeof modeName) ||
+      !PageValueName(pageName, kIndexWord, indexName, sizeof indexName))
+    return 0;
+  StoreKey key(StoreRoot::User, kProgramKey, StoreAccess::Read);
+  if (!key.IsOpen()) return 0;
+  char text[kSearchModeReadSize] = {};
+  if (ReadTextValue(key, modeName, text, sizeof text)) {
+    state->hasMode = 1;
+    state->mode = ParseNumber(text);
+  }
+  text[0] = 0;
+  if (ReadTextValue(key, searchName, text, sizeof text)) {
+    state->hasExpression = 1;
+    CopyText(state->expression, sizeof state->expression, text);
+  }
+  state->hasIndex = ReadNumber(key, indexName, &state->index);
+  if (!state->hasIndex) state->index = kSearchNoIndex;
+  return 1;
+}
+
+SearchRestorePlan PlanSearchRestore(const SearchSavedState& state, int haveProducts) {
+  SearchRestorePlan plan;
+  plan.mode = state.hasMode ? RestoredSearchMode(state.mode, haveProducts) : kSearchHerbs;
+  const int resultsShown = !state.hasMode || (state.mode & kSearchResults);
+  plan.runSearch = state.hasExpression && resultsShown && HasSearchTerms(state.expression);
+  // The index is a position in the list shown when the state was saved; in
+  // any other list (a mode that could not be restored, results that are not
+  // searched again) it would select some other entry.
+  const int modeKept = !state.hasMode || plan.mode == (state.mode & 0x7FFF);
+  const int sameList = modeKept && (plan.runSearch || !resultsShown || !state.hasMode);
+  if (sameList && state.hasIndex && state.index >= 0 && state.index != kSearchNoIndex) plan.index = state.index;
+  return plan;
 }
 
 int RestoredSearchMode(int saved, int haveProducts) {

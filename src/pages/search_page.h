@@ -30,13 +30,72 @@ const SearchModeTexts* SearchModeOf(int modeNumber);
 int SearchModeOfLetter(char letter);
 
 // The results caption "Search: %s (%i)" with the expression and the count,
-// in its 100 bytes: a long expression is cut, never the count.
+// in its 100 bytes: a long expression is cut, never the count. Control
+// characters of a pasted expression (line breaks, tabs) show as blanks on
+// the caption's single line.
 inline constexpr std::size_t kSearchCaptionSize = 100;
 void SearchCaption(const char* expression, int count, char* out, std::size_t size);
 
 // The mode a saved "Search\Mode" restores: its bits 0 to 14, with a mode
 // above 2, or 2 without the product table, taken as 0.
 int RestoredSearchMode(int saved, int haveProducts);
+
+// The results caption shortened for a narrow caption strip: the first keep
+// characters of the expression followed by "..." (all of it, without the
+// dots, when keep reaches its length), then the count, which always shows.
+void SearchCaptionCut(const char* expression, int count, std::size_t keep, char* out, std::size_t size);
+
+// 1 when a mode button's id switches the page from mode: the id is a mode
+// and differs from the whole mode value, bit 15 included, so a button
+// pressed while results are shown always switches.
+int SwitchesSearchMode(std::uint16_t mode, int id);
+
+// The expression editor holds at most 499 characters; the search reads no
+// more.
+inline constexpr std::size_t kSearchExpressionSize = 500;
+// The current entry, the key of its annotation: 99 characters.
+inline constexpr std::size_t kSearchEntrySize = 100;
+// "Search\Mode" is read with a buffer of 2,000 bytes.
+inline constexpr std::size_t kSearchModeReadSize = 2000;
+// The saved index of no selection.
+inline constexpr int kSearchNoIndex = 9999;
+
+// 1 when the expression holds something to search for: a character other
+// than blanks and control characters.
+int HasSearchTerms(const char* expression);
+
+// The page's saved state: "Search\Search" (the expression as typed),
+// "Search\Mode" (bit 15 included) and "Search\Index" under the program
+// key, in decimal.
+struct SearchSavedState {
+  int hasExpression = 0;
+  char expression[kSearchExpressionSize] = {};
+  int hasMode = 0;
+  int mode = 0;
+  int hasIndex = 0;
+  int index = kSearchNoIndex;
+};
+
+// Writes the three values; 1 when all were written. Failures are not
+// reported: the next search or selection writes again.
+int WriteSearchState(const char* pageName, const char* expression, int mode, int index);
+// Reads what there is of the three values; a value that is missing or too
+// long for its buffer is left out (an expression longer than the editor
+// holds is cut to 499 characters). 0 when the key cannot be opened.
+int ReadSearchState(const char* pageName, SearchSavedState* state);
+
+// What a restore does with a saved state. The list follows the saved mode:
+// with bit 15 set (or no saved mode) and an expression with terms, the
+// expression is searched again and the results list is shown; otherwise the
+// mode's own list, with the expression back in the editor. index is the
+// position to select in that list, -1 for none (also when the saved mode
+// itself could not be restored).
+struct SearchRestorePlan {
+  int mode = kSearchHerbs;
+  int runSearch = 0;
+  int index = -1;
+};
+SearchRestorePlan PlanSearchRestore(const SearchSavedState& state, int haveProducts);
 
 // 1 for the keys that run the search from the expression editor instead of
 // being typed: CR, LF and Tab.

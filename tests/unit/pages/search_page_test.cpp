@@ -7,7 +7,11 @@
 #include <cstring>
 #include <string>
 
+#include "pages_test_support.h"
+
 namespace {
+
+using pages_test::PageStoreTest;
 
 TEST(SearchModes, ListsAndFilesByMode) {
   EXPECT_STREQ(SearchModeOf(kSearchHerbs)->caption, "Herbs");
@@ -38,6 +42,175 @@ TEST(SearchCaption, ALongExpressionIsCutButTheCountStays) {
   EXPECT_EQ(std::string(out).substr(std::strlen(out) - 7), " (1234)");
   EXPECT_EQ(std::string(out).rfind("Search: eee", 0), 0u);
 }
+
+TEST(SearchCaption, PastedLineBreaksAndTabsShowAsBlanks) {
+  char out[kSearchCaptionSize];
+  SearchCaption("sore\r\nthroat\tfever", 2, out, sizeof out);
+  EXPECT_STREQ(out, "Search: sore  throat fever (2)");
+}
+
+TEST(SearchCaption, ACutCaptionEndsTheExpressionWithDotsAndKeepsTheCount) {
+  char out[kSearchCaptionSize];
+  SearchCaptionCut("headache fever", 3, 4, out, sizeof out);
+  EXPECT_STREQ(out, "Search: head... (3)");
+  SearchCaptionCut("headache fever", 3, 0, out, sizeof out);
+  EXPECT_STREQ(out, "Search: ... (3)");
+  SearchCaptionCut("headache fever", 3, 14, out, sizeof out);
+  EXPECT_STREQ(out, "Search: headache fever (3)");
+  SearchCaptionCut("headache fever", 3, 400, out, sizeof out);
+  EXPECT_STREQ(out, "Search: headache fever (3)");
+  // More than the caption holds: still within its 100 bytes, the count last.
+  const std::string expression(499, 'e');
+  SearchCaptionCut(expression.c_str(), 12, 300, out, sizeof out);
+  EXPECT_EQ(std::strlen(out), sizeof out - 1);
+  EXPECT_EQ(std::string(out).substr(std::strlen(out) - 5), " (12)");
+  SearchCaptionCut(nullptr, 0, 3, out, sizeof out);
+  EXPECT_STREQ(out, "Search:  (0)");
+}
+
+TEST(SwitchesSearchMode, AButtonSwitchesUnlessItIsTheWholeMode) {
+  struct Case {
+    std::uint16_t mode;
+    int id;
+    int switches;
+  } cases[] = {
+      {0, 0, 0},                       // herbs, herb button: nothing
+      {0, 1, 1},                       // herbs to components
+      {1, 2, 1},                       // components to products
+      {kSearchResults, 0, 1},          // results of a herb search, herb button: back to the herb list
+      {kSearchResults | 1, 1, 1},      // the same in components mode
+      {kSearchResults | 1, 0, 1},
+      {2, 2, 0},
+      {0, 3, 0},                       // no such mode
+      {0, -1, 0},
+      {kSearchResults, 32768, 0},      // the whole value is not a button id
+  };
+  for (const Case& c : cases) EXPECT_EQ(SwitchesSearchMode(c.mode, c.id), c.switches) << c.mode << " " << c.id;
+}
+
+TEST(HasSearchTerms, BlanksAndControlCharactersAreNothingToSearchFor) {
+  EXPECT_FALSE(HasSearchTerms(nullptr));
+  EXPECT_FALSE(HasSearchTerms(""));
+  EXPECT_FALSE(HasSearchTerms("   "));
+  EXPECT_FALSE(HasSearchTerms(" \t\r\n "));
+  EXPECT_TRUE(HasSearchTerms(" a "));
+  EXPECT_TRUE(HasSearchTerms("|"));
+  EXPECT_TRUE(HasSearchTerms("\"\""));
+}
+
+class SearchStateTest : public PageStoreTest {};
+
+TEST_F(SearchStateTest, TheThreeValuesAreWrittenUnderThePageName) {
+  EXPECT_EQ(WriteSearchState("Search", "Headache | fever", 32769, 3), 1);
+  EXPECT_EQ(Value("Search\\Search"), "Headache | fever");
+  EXPECT_EQ(Value("Search\\Mode"), "32769");
+  EXPECT_EQ(Value("Search\\Index"), "3");
+  SearchSavedState state;
+  ASSERT_EQ(ReadSearchState("Search", &state), 1);
+  EXPECT_TRUE(state.hasExpression);
+  EXPECT_STREQ(state.expression, "Headache | fever");
+  EXPECT_TRUE(state.hasMode);
+  EXPECT_EQ(state.mode, 32769);
+  EXPECT_TRUE(state.hasIndex);
+  EXPECT_EQ(state.index, 3);
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(SearchStateTest, MissingValuesAreLeftOut) {
+  SearchSavedState state;
+  state.hasMode = 1;
+  // Without the program key there is nothing at all.
+  EXPECT_EQ(ReadSearchState("Search", &state), 0);
+  EXPECT_FALSE(state.hasMode);
+  SetValue("Tab", "3");
+  ASSERT_EQ(ReadSearchState("Search", &state), 1);
+  EXPECT_FALSE(state.hasExpression);
+  EXPECT_FALSE(state.hasMode);
+  EXPECT_FALSE(state.hasIndex);
+  EXPECT_EQ(state.index, kSearchNoIndex);
+  SetValue("Search\\Mode", "1");
+  ASSERT_EQ(ReadSearchState("Search", &state), 1);
+  EXPECT_TRUE(state.hasMode);
+  EXPECT_FALSE(state.hasExpression);
+}
+
+TEST_F(SearchStateTest, LongValuesStayWithinTheirBuffers) {
+  // An expression longer than the editor holds is cut to 499 characters.
+  SetValue("Search\\Search", std::string(1500, 'x').c_str());
+  // The mode is read with 2,000 bytes: blanks before the number are allowed.
+  SetValue("Search\\Mode", (std::string(1900, ' ') + "2").c_str());
+  SearchSavedState state;
+  ASSERT_EQ(ReadSearchState("Search", &state), 1);
+  EXPECT_TRUE(state.hasExpression);
+  EXPECT_EQ(std::strlen(state.expression), kSearchExpressionSize - 1);
+  EXPECT_TRUE(state.hasMode);
+  EXPECT_EQ(state.mode, 2);
+  // Longer than the buffers: not read at all.
+  SetValue("Search\\Search", std::string(5000, 'x').c_str());
+  SetValue("Search\\Mode", (std::string(2100, ' ') + "1").c_str());
+  ASSERT_EQ(ReadSearchState("Search", &state), 1);
+  EXPECT_FALSE(state.hasExpression);
+  EXPECT_FALSE(state.hasMode);
+}
+
+TEST_F(SearchStateTest, AStoreThatCannotBeOpenedGivesNothingAndTakesNothing) {
+  store.failOpen.insert("software\\fernwisei");
+  EXPECT_EQ(WriteSearchState("Search", "aloe", 0, 1), 0);
+  SearchSavedState state;
+  state.hasMode = 1;
+  EXPECT_EQ(ReadSearchState("Search", &state), 0);
+  EXPECT_FALSE(state.hasMode);
+  store.failOpen.clear();
+  store.failWrites.insert("Search\\Mode");
+  EXPECT_EQ(WriteSearchState("Search", "aloe", 0, 1), 0);
+  EXPECT_EQ(Value("Search\\Mode"), "<missing>");
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
+struct RestoreCase {
+  const char* label;
+  const char* expression;  // nullptr: not saved
+  const char* mode;        // nullptr: not saved
+  const char* index;       // nullptr: not saved
+  int haveProducts;
+  int mode_;
+  int runSearch;
+  int index_;
+};
+
+const RestoreCase kRestoreCases[] = {
+    {"a components search and a selection", "fever", "32769", "2", 1, 1, 1, 2},
+    {"results of a herb search, nothing chosen", "fever", "32768", "9999", 1, 0, 1, -1},
+    {"browsing components after a search", "fever", "1", "5", 1, 1, 0, 5},
+    {"browsing herbs, nothing searched", "", "0", "7", 1, 0, 0, 7},
+    {"an expression of blanks is not searched", "   ", "32768", "0", 1, 0, 0, -1},
+    {"no saved mode: the expression is searched", "fever", nullptr, "1", 1, 0, 1, 1},
+    {"product results without the product table", "fever", "32770", "4", 0, 0, 1, -1},
+    {"the product list without the product table", "", "2", "4", 0, 0, 0, -1},
+    {"the product list with it", "", "2", "4", 1, 2, 0, 4},
+    {"an unknown mode", "", "7", "4", 1, 0, 0, -1},
+    {"no index", "fever", "32768", nullptr, 1, 0, 1, -1},
+    {"a negative index", "fever", "32768", "-1", 1, 0, 1, -1},
+    {"nothing saved", nullptr, nullptr, nullptr, 1, 0, 0, -1},
+};
+
+class SearchRestoreTest : public PageStoreTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(SearchRestoreTest, TheListFollowsTheSavedMode) {
+  const RestoreCase& c = GetParam();
+  SetValue("Tab", "3");  // the program key is there
+  if (c.expression) SetValue("Search\\Search", c.expression);
+  if (c.mode) SetValue("Search\\Mode", c.mode);
+  if (c.index) SetValue("Search\\Index", c.index);
+  SearchSavedState state;
+  ASSERT_EQ(ReadSearchState("Search", &state), 1);
+  const SearchRestorePlan plan = PlanSearchRestore(state, c.haveProducts);
+  EXPECT_EQ(plan.mode, c.mode_) << c.label;
+  EXPECT_EQ(plan.runSearch, c.runSearch) << c.label;
+  EXPECT_EQ(plan.index, c.index_) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SearchRestoreTest, ::testing::ValuesIn(kRestoreCases));
 
 TEST(RestoredSearchMode, BitFifteenDroppedAndUnknownModesAreHerbs) {
   EXPECT_EQ(RestoredSearchMode(32769, 1), 1);

@@ -1,0 +1,404 @@
+#!/usr/bin/env python3
+"""The search page on the sample installation: it browses the herb page's
+herb list until a search; an expression typed into the expression editor
+and Enter (or Tab) lists the titles the full-text search finds (as fwdata's
+"search" finds them), sorted, in the page's own results list, with the
+editor keeping its text; choosing a result shows the entry with every term
+of the expression highlighted in yellow; the mode buttons switch to the
+components page's list and back; a clicked herb hyperword switches the list
+to the herbs; with SaveContent on the same search and entry come back at
+the next start; without the product table there is no product button; the
+expression editor and the list's edit field have their help prompts."""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import fwe2e  # noqa: E402
+from fwids import (CB_GETCOUNT, CB_GETCURSEL, KEY_RETURN, KEY_SPACE, MAIN, OPTIONS_KEY,  # noqa: E402
+                   PM_SETMODE, PROGRAM_KEY, PROMPT_CLASS, SHOT_WINDOW, TAB_COMPONENTS, TAB_SEARCH)
+from fwpages import TextPage, wait_until  # noqa: E402
+
+RESULTS_ID = 12
+COMMAND_COPY = 1001
+EXPRESSION_ID = 14
+KEY_TAB = "TAB"
+YELLOW = (255, 255, 0)
+EXPRESSION_PROMPT = ("Enter words to search for.  'headache inflamation' searches for entries with "
+                     "both words, 'headache | inflamation' searches for entries with either word.")
+EDIT_FIELD_PROMPT = "Type here to find an item in the list."
+
+
+def hypertext_file(install, name):
+    for place in (("data", "LARKSPUR", name), ("data", name)):
+        path = os.path.join(install, *place)
+        if os.path.exists(path):
+            return path
+    raise fwe2e.E2EError(f"no {name} in the installation")
+
+
+def found_titles(install, name, expression):
+    """The titles fwdata's search lists for the expression, in file order."""
+    out = subprocess.run([os.environ["FWDATA"], "search", hypertext_file(install, name), expression],
+                         capture_output=True, text=True, timeout=60, check=True).stdout
+    return [line for line in out.splitlines() if line]
+
+
+def ppm_pixels(path):
+    """(width, height, bytes) of a binary PPM as fwdriver's capture writes it."""
+    with open(path, "rb") as f:
+        data = f.read()
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    if fields[0] != b"P6":
+        raise fwe2e.E2EError("not a binary PPM: " + path)
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+class SearchPage(TextPage):
+    """The search page of the running program, found by its control ids and by the
+    visible windows of its classes."""
+
+    name = "Search"
+
+    def __init__(self, session):
+        super().__init__(session, TAB_SEARCH)
+
+    def activate(self):
+        self.s.driver("send", MAIN, PM_SETMODE, self.tab_id, -1)
+        self.editor = wait_until(lambda: self._visible_with_id("Edit", EXPRESSION_ID))
+        self.hyperwin = self._visible("HyperWin")
+        self.row = self._visible("BtnRow")
+        if not self.editor or not self.hyperwin or not self.row:
+            raise fwe2e.E2EError("the search page's editor, hypertext window or button row is not shown")
+        self.use_shown_list()
+        return self
+
+    def _visible_with_id(self, cls, control_id):
+        rows = [r for r in self.s.list_children(MAIN)
+                if r["class"] == cls and r["visible"] and r["id"] == control_id]
+        return rows[0]["handle"] if len(rows) == 1 else None
+
+    def use_shown_list(self):
+        """The one visible list of the page becomes the list the helpers work on."""
+        self.combo = wait_until(lambda: self._visible("ComboBox"))
+        if not self.combo:
+            raise fwe2e.E2EError("no single list is shown")
+        self.list_box = self.s.find(self.combo + "/ComboLBox")
+        self.edit = self.s.find(self.combo + "/Edit")
+        return self.combo
+
+    def shown_list_id(self):
+        return [r for r in self.s.list_children(MAIN) if r["handle"] == self.combo][0]["id"]
+
+    def type_expression(self, text, key=KEY_RETURN):
+        """Types into the emptied expression editor as the user does, then the key that
+        runs the search; the list shown then is the results list."""
+        self.s.driver("set-text", self.editor, "")
+        for ch in text:
+            self.s.send_key(self.editor, KEY_SPACE if ch == " " else ch)
+        typed = wait_until(lambda: self.s.get_text(self.editor) == text, 10.0, 0.05)
+        if not typed:
+            raise fwe2e.E2EError(f"the editor holds {self.s.get_text(self.editor)!r}, not {text!r}")
+        self.s.send_key(self.editor, key)
+        self.wait_results(text)
+
+    def set_expression_and_run(self, text):
+        """An expression the posted keys cannot type ('|'), set as a paste would."""
+        self.s.driver("set-text", self.editor, text)
+        self.s.send_key(self.editor, KEY_RETURN)
+        self.wait_results(text)
+
+    def wait_results(self, text):
+        """Until the search of text has been saved (it saves when it is done) and its
+        results list is shown."""
+        def done():
+            saved = self.saved()
+            return saved["Search"] == text and int(saved["Mode"] or 0) & 0x8000
+        if not wait_until(done, 15.0) or not wait_until(
+                lambda: self._visible_with_id("ComboBox", RESULTS_ID), 15.0):
+            raise fwe2e.E2EError(f"no results of {text!r} shown")
+        self.use_shown_list()
+
+    def press_button(self, index):
+        """A click on the button row's button at index, as the user gives it."""
+        (left, top, right, bottom), _, _ = self.s.window_rect(self.row)
+        count = self.button_count()
+        width = (right - left) // count
+        self.s.click(self.row, index * width + width // 2, (bottom - top) // 2)
+
+    def button_count(self):
+        (left, top, right, bottom), _, _ = self.s.window_rect(self.row)
+        # Each button is 1.2 times as wide as the row is high.
+        return round((right - left) / ((bottom - top) * 1.2))
+
+    def saved(self):
+        values = self.s.reg_query(PROGRAM_KEY) or {}
+        return {word: values.get("Search\\" + word) for word in ("Search", "Mode", "Index")}
+
+    def hypertext_yellow(self, label):
+        """The number of pure yellow pixels in the hypertext window, its picture kept."""
+        path = os.path.join(self.s.run_dir, label + ".ppm")
+        self.s.driver("capture", self.hyperwin, fwe2e.windows_path(path))
+        width, height, data = ppm_pixels(path)
+        subprocess.run(["convert", path, os.path.join(self.s.artifacts, label + ".png")], check=True,
+                       timeout=60)
+        yellow = bytes(YELLOW)
+        return sum(1 for i in range(0, width * height * 3, 3) if data[i:i + 3] == yellow)
+
+
+def sorted_like_the_list(titles):
+    return sorted(titles, key=lambda t: t.lower())
+
+
+class SearchPageTest(fwe2e.TestCase):
+    def test_a_search_lists_the_matches_and_shows_the_choice_highlighted(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+            s.start("/s")
+            s.mouse_move(1270, 1010)  # no hover prompt over the page
+            page = SearchPage(s).activate()
+            # Browsing: the herb page's herb list, three mode buttons.
+            self.assertNotEqual(page.shown_list_id(), RESULTS_ID)
+            herbs = page.items()
+            self.assertIn("Feverfew", herbs)
+            self.assertEqual(page.button_count(), 3)
+            s.screenshot("browsing-herbs")
+
+            expected = found_titles(s.install, "HyprHerb.fwd", "headache fever")
+            self.assertGreater(len(expected), 2)
+            page.type_expression("headache fever")
+            items = page.items()
+            self.assertEqual(items, sorted_like_the_list(expected))
+            self.assertEqual(page.send(page.combo, CB_GETCOUNT), len(expected))
+            self.assertEqual(page.selection(), -1)
+            # The Enter ran the search and was not typed.
+            self.assertEqual(s.get_text(page.editor), "headache fever")
+            self.assertEqual(page.saved(), {"Search": "headache fever", "Mode": "32768", "Index": "9999"})
+            s.screenshot("results-headache-fever")
+
+            feverfew = items.index("feverfew")
+            page.click_item(feverfew)
+            self.assertEqual(page.wait_title("FEVERFEW"), "FEVERFEW")
+            self.assertEqual(page.selection(), feverfew)
+            self.assertEqual(page.saved(), {"Search": "headache fever", "Mode": "32768", "Index": str(feverfew)})
+            both = page.hypertext_yellow("feverfew-headache-fever")
+            s.screenshot("feverfew-highlighted")
+            # The Copy command passes through the page without changing its mode.
+            s.driver("send", MAIN, PM_SETMODE, COMMAND_COPY, 0)
+            self.assertEqual(page._visible_with_id("ComboBox", RESULTS_ID), page.combo)
+            self.assertEqual(page.saved()["Mode"], "32768")
+
+            # A name typed into the results list's field, and Enter.
+            page.type_and_enter("white")
+            self.assertEqual(page.wait_title("WHITE WILLOW"), "WHITE WILLOW")
+            self.assertEqual(page.selection(), items.index("white willow"))
+            self.assertEqual(page.saved()["Index"], str(items.index("white willow")))
+
+            # Each term is highlighted: the yellow of both terms is that of the two
+            # searched alone.
+            alone = {}
+            for term in ("fever", "headache"):
+                page.type_expression(term)
+                page.click_item(page.items().index("feverfew"))
+                self.assertEqual(page.wait_title("FEVERFEW"), "FEVERFEW")
+                alone[term] = page.hypertext_yellow("feverfew-" + term)
+            self.assertGreater(alone["fever"], 0)
+            self.assertGreater(alone["headache"], 0)
+            self.assertGreater(both, max(alone.values()))
+            self.assertLess(abs(both - sum(alone.values())), 0.05 * both)
+
+            # Either word: more entries, still sorted.
+            either = found_titles(s.install, "HyprHerb.fwd", "headache | fever")
+            page.set_expression_and_run("headache | fever")
+            self.assertEqual(page.items(), sorted_like_the_list(either))
+            self.assertGreater(len(either), len(expected))
+            self.assertIsNone(s.find_msgbox(timeout=0.5))
+            self.assertEqual(s.close_program(), 0)
+
+    def test_tab_runs_the_search_and_the_mode_buttons_switch_lists(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+            s.start("/s")
+            s.mouse_move(1270, 1010)
+            page = SearchPage(s).activate()
+            herb_list = page.combo
+            # The components button: the components page's list.
+            page.press_button(1)
+            components_list = wait_until(lambda: page.use_shown_list() != herb_list and page.combo)
+            self.assertTrue(components_list)
+            self.assertIn("Vitamin C", page.items())
+            self.assertEqual(page.saved()["Mode"], "1")
+            s.screenshot("browsing-components")
+
+            expected = found_titles(s.install, "HyprVita.fwd", "iron")
+            self.assertTrue(expected)
+            page.type_expression("iron", KEY_TAB)
+            self.assertEqual(page.items(), sorted_like_the_list(expected))
+            self.assertEqual(s.get_text(page.editor), "iron")
+            self.assertEqual(page.saved()["Mode"], str(32768 + 1))
+            page.click_item(page.items().index("iron"))
+            self.assertEqual(page.wait_title("IRON"), "IRON")
+            self.assertGreater(page.hypertext_yellow("component-iron"), 0)
+            s.screenshot("components-results")
+
+            # The components button again while results are shown: back to the list.
+            page.press_button(1)
+            self.assertEqual(wait_until(lambda: page.use_shown_list() == components_list), True)
+            # Browsing shows no highlight.
+            self.assertEqual(wait_until(lambda: page.hypertext_yellow("component-browse") == 0), True)
+            page.press_button(0)
+            self.assertEqual(wait_until(lambda: page.use_shown_list() == herb_list), True)
+            self.assertEqual(page.saved()["Mode"], "0")
+
+            # Picking a synonym shows the herb it stands for.
+            items = page.items()
+            page.click_item(items.index("Featherfew"))
+            self.assertEqual(page.wait_title("FEVERFEW"), "FEVERFEW")
+            self.assertGreater(page.hypertext_yellow("synonym"), 0)
+            self.assertIsNone(s.find_msgbox(timeout=0.5))
+            self.assertEqual(s.close_program(), 0)
+
+    def test_a_herb_hyperword_switches_to_the_herb_list(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)  # the words in view
+            s.start("/s")
+            page = SearchPage(s).activate()
+            page.type_expression("headache fever")
+            page.click_item(page.items().index("andrographis"))
+            self.assertEqual(page.wait_title("ANDROGRAPHIS"), "ANDROGRAPHIS")
+            words = [w for w in page.hyperwords() if w[0] == "H"]
+            self.assertTrue(words, "no herb hyperword laid out")
+            page.click_word(words[0])  # "\HSiberian_Ginseng"
+            self.assertEqual(page.wait_title("SIBERIAN GINSENG"), "SIBERIAN GINSENG")
+            page.use_shown_list()
+            self.assertNotEqual(page.shown_list_id(), RESULTS_ID)
+            self.assertEqual(page.items()[page.selection()], "Siberian Ginseng")
+            self.assertEqual(page.saved()["Mode"], "0")
+
+            # A herb word's "Show Abstract" from the results: the herb list again.
+            page.type_expression("headache fever")
+            page.click_item(page.items().index("andrographis"))
+            self.assertEqual(page.wait_title("ANDROGRAPHIS"), "ANDROGRAPHIS")
+            page.show_abstract_from_menu([w for w in page.hyperwords() if w[0] == "H"][0])
+            self.assertEqual(page.wait_title("SIBERIAN GINSENG"), "SIBERIAN GINSENG")
+            page.use_shown_list()
+            self.assertNotEqual(page.shown_list_id(), RESULTS_ID)
+            self.assertEqual(page.items()[page.selection()], "Siberian Ginseng")
+
+            # A component word's "Show Abstract": the components page shows it.
+            page.type_expression("cranberry")
+            page.click_item(page.items().index("cranberry"))
+            self.assertEqual(page.wait_title("CRANBERRY"), "CRANBERRY")
+            words = [w for w in page.hyperwords() if w[0] == "V"]
+            self.assertTrue(words, "no component hyperword laid out")
+            page.show_abstract_from_menu(words[0])  # "\VVitamin_C"
+            components = TextPage(s, TAB_COMPONENTS).activate()
+            self.assertEqual(components.wait_title("VITAMIN C"), "VITAMIN C")
+            self.assertIsNone(s.find_msgbox(timeout=0.5))
+            self.assertEqual(s.close_program(), 0)
+
+    def test_the_search_and_the_entry_come_back_with_save_content_on(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS_KEY, "SaveContent", "YES")
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+            s.start("/s")
+            s.mouse_move(1270, 1010)
+            page = SearchPage(s).activate()
+            page.press_button(1)
+            page.type_expression("calcium")
+            items = page.items()
+            chosen = items.index("calcium")
+            page.click_item(chosen)
+            title = items[chosen].upper()
+            self.assertEqual(page.wait_title(title), title)
+            self.assertEqual(s.close_program(), 0)
+            self.assertEqual(page.saved(), {"Search": "calcium", "Mode": "32769", "Index": str(chosen)})
+
+            s.start("/s")
+            s.mouse_move(1270, 1010)
+            page = SearchPage(s).activate()
+            self.assertEqual(page.shown_list_id(), RESULTS_ID)
+            self.assertEqual(page.items(), items)
+            self.assertEqual(page.selection(), chosen)
+            self.assertEqual(page.wait_title(title), title)
+            self.assertEqual(s.get_text(page.editor), "calcium")
+            self.assertGreater(page.hypertext_yellow("restored"), 0)
+            s.screenshot("restored")
+            self.assertEqual(s.close_program(), 0)
+
+            # Browsing the components list: that list comes back, with its choice.
+            s.start("/s")
+            page = SearchPage(s).activate()
+            page.press_button(1)
+            page.use_shown_list()
+            zinc = page.items().index("Zinc")
+            page.click_item(zinc)
+            self.assertEqual(page.wait_title("ZINC"), "ZINC")
+            self.assertEqual(s.close_program(), 0)
+            self.assertEqual(page.saved()["Mode"], "1")
+            s.start("/s")
+            page = SearchPage(s).activate()
+            self.assertEqual(page.wait_title("ZINC"), "ZINC")
+            self.assertEqual(page.selection(), zinc)
+            self.assertEqual(page.items()[zinc], "Zinc")
+            self.assertEqual(s.close_program(), 0)
+
+            # Off: nothing comes back.
+            s.reg_add(OPTIONS_KEY, "SaveContent", "NO")
+            s.start("/s")
+            page = SearchPage(s).activate()
+            self.assertEqual(page.title(), "")
+            self.assertEqual(s.get_text(page.editor), "")
+            self.assertNotEqual(page.shown_list_id(), RESULTS_ID)
+            self.assertEqual(s.close_program(), 0)
+
+    def test_without_the_product_table_there_is_no_product_button(self):
+        with self.session(copy_install=True) as s:
+            os.unlink(os.path.join(s.install, "data", "LARKSPUR", "prodid.fwd"))
+            s.reg_add(OPTIONS_KEY, "SaveContent", "YES")
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+            # A saved product search comes back as a herb search.
+            s.reg_add(PROGRAM_KEY, "Search\\Search", "fever")
+            s.reg_add(PROGRAM_KEY, "Search\\Mode", "32770")
+            s.reg_add(PROGRAM_KEY, "Search\\Index", "0")
+            s.start("/s")
+            s.mouse_move(1270, 1010)
+            page = SearchPage(s).activate()
+            self.assertEqual(page.button_count(), 2)
+            self.assertEqual(page.shown_list_id(), RESULTS_ID)
+            self.assertEqual(page.items(), sorted_like_the_list(found_titles(s.install, "HyprHerb.fwd", "fever")))
+            # The index was a product's: no entry is chosen among the herbs.
+            self.assertEqual(page.selection(), -1)
+            self.assertEqual(page.title(), "")
+            s.screenshot("no-product-button")
+            self.assertIsNone(s.find_msgbox(timeout=0.5))
+            self.assertEqual(s.close_program(), 0)
+
+    def test_resting_on_the_editor_and_the_list_field_shows_their_prompts(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS_KEY, "NewUserDelay", "5")
+            s.reg_add(OPTIONS_KEY, "TextPrompt", "NO")
+            s.start("/s")
+            page = SearchPage(s).activate()
+            for window, text in ((page.editor, EXPRESSION_PROMPT), (page.edit, EDIT_FIELD_PROMPT)):
+                (left, top, right, bottom), _, _ = s.window_rect(window)
+                s.mouse_move((left + right) // 2, (top + bottom) // 2)
+                prompt = wait_until(lambda: s.find(PROMPT_CLASS) and
+                                    s.get_text(PROMPT_CLASS).rstrip() == text and s.find(PROMPT_CLASS), 15.0)
+                self.assertTrue(prompt, "no prompt: " + text)
+                s.screenshot("prompt")
+                s.click(MAIN, 5, 5)
+                self.assertEqual(s.run_driver("wait-gone", prompt, 5000)[0], 0)
+            self.assertEqual(s.close_program(), 0)
+
+
+if __name__ == "__main__":
+    fwe2e.main()
