@@ -4,6 +4,7 @@
 #include <cstring>
 #include <direct.h>
 
+#include "pages/nutribead_page_win.h"
 #include "pages/text_page_win.h"
 #include "app/background_win.h"
 #include "app/button_bar_program_win.h"
@@ -134,6 +135,7 @@ int CreatePages() {
   HWND main = Shell().mainWindow;
   AddPageWithTab(MakeComponentsPage(main, Shell().annotationEdit), kTabComponents, "Components");
   RepaintFrameNow();
+  if (ProductTable().Exists()) AddPageWithTab(MakeNutribeadPage(main), kTabNutribead, "NutriBead");
   AddPageWithTab(MakeDictionaryPage(main, Shell().annotationEdit), kTabDictionary, "Dictionary");
   RepaintFrameNow();
   return 1;
