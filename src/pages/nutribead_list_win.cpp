@@ -333,6 +333,10 @@ void ForgetListOwner(NutribeadListOwner* owner) {
   g_owner = nullptr;
 }
 
+void CloseListPrompt(HWND list) {
+  if (list) OnListPress(list, WM_LBUTTONDOWN);
+}
+
 int OpenQuantityField(HWND list, int index) {
   if (!list) return 0;
   CancelQuantityField();

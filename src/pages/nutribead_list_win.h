@@ -34,6 +34,10 @@ int SubclassChoiceList(HWND combo, NutribeadListOwner* owner);
 // field closes without a change.
 void ForgetListOwner(NutribeadListOwner* owner);
 
+// Closes the list's hover prompt if it is shown and starts its count again
+// (the page is hidden).
+void CloseListPrompt(HWND list);
+
 // Opens the Edit Quantity field over the item at index of the chosen list.
 // Returns 1 when it opened.
 int OpenQuantityField(HWND list, int index);

@@ -318,6 +318,9 @@ void NUTRIBEAD::Show() {
 void NUTRIBEAD::Hide() {
   // A quantity being edited is kept, as when the field loses the focus.
   if (OwnsWindow(GetFocus())) SetFocus(MainWindow());
+  // The hidden page gets no more ticks to close its prompts by.
+  OnPagePress(WM_LBUTTONDOWN);
+  for (HWND list : {chosenList_, resultsList_, availableList_}) CloseListPrompt(list);
   for (HWND window : {chosenList_, resultsList_, availableList_, sexList_, modifierList_, ageList_})
     MoveOutOfSight(window);
 }
