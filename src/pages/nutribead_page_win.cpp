@@ -31,7 +31,7 @@ constexpr const char* kChosenHeading = "Qty    Product";
 constexpr int kChosenQuantityPart = 7;  // "Qty" and the blanks before "Product"
 constexpr const char* kAvailableHeading = "Products";
 constexpr const char* kTooManyProducts = "Nutribead holds at most 50 products.";
-constexpr const char* kLineTooLong = "This product's name is too long for a Nutribead line.";
+constexpr const char* kLineTooLong = "This product's line would be longer than the 49 characters of a Nutribead line.";
 
 constexpr DWORD kListStyle =
     WS_CHILD | WS_VSCROLL | WS_BORDER | LBS_NOTIFY | LBS_HASSTRINGS | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT;
@@ -123,18 +123,22 @@ void FillChoiceList(HWND combo, const NutribeadChoice* choices, int count, int s
   }
 }
 
+// A list box item's text, whatever its length (LB_GETTEXT takes no size).
+std::string ListItemText(HWND list, int index) {
+  const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length <= 0) return std::string();
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const LRESULT copied =
+      SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(copied > 0 && copied <= length ? static_cast<std::size_t>(copied) : 0);
+  return text;
+}
+
 // A list box's lines as the list shows them.
 std::vector<std::string> ListBoxTexts(HWND list) {
   std::vector<std::string> texts;
   const int count = list ? Index(SendMessageA(list, LB_GETCOUNT, 0, 0)) : 0;
-  for (int i = 0; i < count; ++i) {
-    const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
-    std::string text(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
-    const LRESULT copied =
-        length > 0 ? SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data())) : 0;
-    text.resize(copied > 0 && copied <= length ? static_cast<std::size_t>(copied) : 0);
-    texts.push_back(text);
-  }
+  for (int i = 0; i < count; ++i) texts.push_back(ListItemText(list, i));
   return texts;
 }
 
@@ -213,7 +217,6 @@ void NUTRIBEAD::Relayout() {
   const int c = GetSystemMetrics(SM_CYCAPTION);
   const NutribeadSplit split = DefaultNutribeadSplit(client.right, client.bottom, c);
   WritePosition(split.x, split.y, kNutribeadPositionValue, client.right, client.bottom);
-  split_ = split;
   LayOut();
 }
 
@@ -312,7 +315,9 @@ void NUTRIBEAD::Show() {
   PlaceListBoxes();
   Recalculate();
   EnableWindow(modifierList_, ModifierListEnabled(population_));
-  if (!OwnsWindow(GetFocus()) && IsWindowVisible(MainWindow())) SetFocus(availableList_);
+  // The keyboard starts in the available list, unless it is already on the
+  // page or the program is not the active one.
+  if (!OwnsWindow(GetFocus()) && ProgramFrameIsActive()) SetFocus(availableList_);
 }
 
 void NUTRIBEAD::Hide() {
@@ -472,11 +477,9 @@ void NUTRIBEAD::OnListDoubleClick(HWND list) {
     RemoveChosenLine(item);
     return;
   }
-  const std::vector<std::string> texts = ListBoxTexts(list);
-  if (item >= static_cast<int>(texts.size())) return;
+  const std::string name = ListItemText(list, item);
   const LRESULT data = SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(item), 0);
-  AddProduct(texts[static_cast<std::size_t>(item)].c_str(),
-             data == LB_ERR ? nullptr : reinterpret_cast<ListInfo*>(data));
+  AddProduct(name.c_str(), data == LB_ERR ? nullptr : reinterpret_cast<ListInfo*>(data));
 }
 
 void NUTRIBEAD::OnChoice(HWND combo) {

@@ -20,12 +20,13 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwids import (AGE_LIST_ID, AVAILABLE_LIST_ID, CB_GETCURSEL, CB_GETITEMDATA,  # noqa: E402
+from fwids import (ANNOTATION_EDIT_ID, AGE_LIST_ID, AVAILABLE_LIST_ID, CB_GETCURSEL, CB_GETITEMDATA,  # noqa: E402
                    CHOSEN_LIST_ID, FRAME, KEY_DELETE, KEY_DOWN, KEY_ESCAPE, KEY_RETURN, KEY_UP,
                    LB_GETCURSEL, LB_GETITEMHEIGHT, LB_GETTOPINDEX, LB_SETCURSEL, LB_SETTOPINDEX,
                    MAIN, MENU_CLASS, MK_LBUTTON, MODIFIER_LIST_ID, OPTIONS_KEY, PM_SETMODE,
                    PROGRAM_KEY, PROMPT_CLASS, RESULTS_LIST_ID, SEX_LIST_ID, SHOT_WINDOW,
-                   TAB_COMPONENTS, TAB_NUTRIBEAD, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE, lparam)
+                   TAB_COMPONENTS, TAB_NUTRIBEAD, WM_COPY, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE,
+                   WM_PASTE, lparam)
 
 wait_until = fwe2e.wait_until
 
@@ -155,6 +156,18 @@ class Page:
         return (self.s.reg_query(PROGRAM_KEY) or {}).get(name)
 
 
+def clipboard_text(s):
+    """What the clipboard holds as text: pasted into the shared annotation editor,
+    emptied first and again afterwards."""
+    edit = [r for r in s.list_children(MAIN)
+            if r["id"] == ANNOTATION_EDIT_ID and r["class"].lower() == "edit"][0]["handle"]
+    s.driver("set-text", edit, "")
+    s.driver("send", edit, WM_PASTE, 0, 0)
+    text = s.get_text(edit)
+    s.driver("set-text", edit, "")
+    return text
+
+
 def pixels(shot, rect):
     left, top, right, bottom = rect
     w, h = right - left, bottom - top
@@ -277,13 +290,38 @@ class NutribeadPageTest(fwe2e.TestCase):
             time.sleep(0.5)
             s.screenshot("nutribead-page")
 
+            # The page text, and each list, go to the clipboard.
+            s.driver("send", MAIN, WM_COPY, 0, 0)
+            self.assertEqual(clipboard_text(s),
+                             "Qty\tProduct\n" + "".join(l + "\n" for l in page.items(page.chosen)) +
+                             "\n\nNutrient\tAmount\tRDA\t% RDA\n" +
+                             "".join(l + "\n" for l in page.items(page.results)))
+            page.menu_command(page.chosen, 0, 2)
+            self.assertEqual(clipboard_text(s), "".join(l + "\r\n" for l in page.items(page.chosen)))
+            page.menu_command(page.results, 3, 0)
+            self.assertEqual(clipboard_text(s), "".join(l + "\r\n" for l in page.items(page.results)))
+
+            # Enter on a chosen line edits its quantity; any number is taken.
+            page.send(page.chosen, LB_SETCURSEL, 1)
+            s.send_key(page.chosen, KEY_RETURN)
+            field = page.quantity_field()
+            self.assertEqual(s.get_text(field), "3")
+            s.driver("set-text", field, "1.5")
+            s.send_key(field, KEY_RETURN)
+            wait_until(lambda: page.items(page.chosen)[1] == "1.5\tDaily Multiple")
+            self.assertEqual(page.items(page.chosen)[1], "1.5\tDaily Multiple")
+            self.assertEqual(page.result_lines(), expected_results(
+                s.install, "male", "19-24 Years", None,
+                [("1", "Antioxidant Formula"), ("1.5", "Daily Multiple"), ("2", "Fish Oil 1000 mg")]))
+            page.send(page.chosen, LB_SETCURSEL, 0)
+
             # Delete removes the selected line; a double-click removes one too.
             s.send_key(page.chosen, KEY_DELETE)
             wait_until(lambda: len(page.items(page.chosen)) == 2)
-            self.assertEqual(page.items(page.chosen), ["3\tDaily Multiple", "2\tFish Oil 1000 mg"])
+            self.assertEqual(page.items(page.chosen), ["1.5\tDaily Multiple", "2\tFish Oil 1000 mg"])
             page.double_click(page.chosen, 1)
             wait_until(lambda: len(page.items(page.chosen)) == 1)
-            self.assertEqual(page.saved(PRODUCTS), "3\tDaily Multiple")
+            self.assertEqual(page.saved(PRODUCTS), "1.5\tDaily Multiple")
             # Removing the last product empties the results and the saved list.
             page.double_click(page.chosen, 0)
             wait_until(lambda: page.items(page.chosen) == [])
