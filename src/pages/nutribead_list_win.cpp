@@ -49,17 +49,6 @@ int ShiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 
 int Selection(HWND list) { return Index(SendMessageA(list, LB_GETCURSEL, 0, 0)); }
 
-// The item's text, whatever its length (LB_GETTEXT takes no buffer size).
-std::string ItemText(HWND list, int index) {
-  const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length <= 0) return std::string();
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const LRESULT copied =
-      SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(copied > 0 && copied <= length ? static_cast<std::size_t>(copied) : 0);
-  return text;
-}
-
 class ListBoxLines : public ListLines {
  public:
   explicit ListBoxLines(HWND list) : list_(list) {}
@@ -68,7 +57,7 @@ class ListBoxLines : public ListLines {
   int Count() override { return Index(SendMessageA(list_, LB_GETCOUNT, 0, 0)); }
   int Line(int index, char* out, std::size_t size) override {
     if (!out || size == 0) return 0;
-    const std::string text = ItemText(list_, index);
+    const std::string text = ListBoxItemText(list_, index);
     const std::size_t n = text.size() < size ? text.size() : size - 1;
     text.copy(out, n);
     out[n] = 0;
@@ -89,7 +78,7 @@ void CopyListToClipboard(HWND list) {
 
 void SelectProduct(HWND list, int item) {
   if (item < 0) return;
-  const std::string name = ItemText(list, item);
+  const std::string name = ListBoxItemText(list, item);
   const LRESULT data = SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(item), 0);
   const WPARAM info = data == LB_ERR ? 0 : static_cast<WPARAM>(data);
   SendMessageA(GetParent(list), PM_ADDPRODUCT, info, reinterpret_cast<LPARAM>(name.c_str()));
@@ -333,6 +322,17 @@ void ForgetListOwner(NutribeadListOwner* owner) {
   g_owner = nullptr;
 }
 
+// LB_GETTEXT takes no buffer size: the length is asked first.
+std::string ListBoxItemText(HWND list, int index) {
+  const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length <= 0) return std::string();
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const LRESULT copied =
+      SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(copied > 0 && copied <= length ? static_cast<std::size_t>(copied) : 0);
+  return text;
+}
+
 void CloseListPrompt(HWND list) {
   if (list) OnListPress(list, WM_LBUTTONDOWN);
 }
@@ -350,7 +350,7 @@ int OpenQuantityField(HWND list, int index) {
       !GetClientRect(list, &client))
     return 0;
   char text[kQuantityFieldSize];
-  QuantityFieldText(ItemText(list, index).c_str(), text, sizeof text);
+  QuantityFieldText(ListBoxItemText(list, index).c_str(), text, sizeof text);
   const Rect r = QuantityFieldRect(row.top, row.bottom - row.top, client.bottom - client.top);
   HWND field = CreateWindowExA(0, "EDIT", text, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, r.left, r.top,
                                r.Width(), r.Height(), list, nullptr, InstanceOf(list), nullptr);

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 // What the lists ask of their page. Select Product goes to the main window
 // as PM_ADDPRODUCT, like every other request to add a product.
 class NutribeadListOwner {
@@ -33,6 +35,9 @@ int SubclassChoiceList(HWND combo, NutribeadListOwner* owner);
 // The owner goes: the lists ask nothing more of it, and an open quantity
 // field closes without a change.
 void ForgetListOwner(NutribeadListOwner* owner);
+
+// A list box item's text, whatever its length; empty for no such item.
+std::string ListBoxItemText(HWND list, int index);
 
 // Closes the list's hover prompt if it is shown and starts its count again
 // (the page is hidden).

@@ -123,22 +123,11 @@ void FillChoiceList(HWND combo, const NutribeadChoice* choices, int count, int s
   }
 }
 
-// A list box item's text, whatever its length (LB_GETTEXT takes no size).
-std::string ListItemText(HWND list, int index) {
-  const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length <= 0) return std::string();
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const LRESULT copied =
-      SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(copied > 0 && copied <= length ? static_cast<std::size_t>(copied) : 0);
-  return text;
-}
-
 // A list box's lines as the list shows them.
 std::vector<std::string> ListBoxTexts(HWND list) {
   std::vector<std::string> texts;
   const int count = list ? Index(SendMessageA(list, LB_GETCOUNT, 0, 0)) : 0;
-  for (int i = 0; i < count; ++i) texts.push_back(ListItemText(list, i));
+  for (int i = 0; i < count; ++i) texts.push_back(ListBoxItemText(list, i));
   return texts;
 }
 
@@ -222,9 +211,9 @@ void NUTRIBEAD::Relayout() {
 
 void NUTRIBEAD::LoadContent() {}
 
-HWND NUTRIBEAD::CreateListBox(int id, DWORD sortStyle, const char* prompt) {
+HWND NUTRIBEAD::CreateListBox(int id, DWORD extraStyle, const char* prompt) {
   HWND main = MainWindow();
-  HWND list = CreateWindowExA(0, "LISTBOX", prompt, kListStyle | sortStyle, -1000, 0, 2, 2, main, IdMenu(id),
+  HWND list = CreateWindowExA(0, "LISTBOX", prompt, kListStyle | extraStyle, -1000, 0, 2, 2, main, IdMenu(id),
                               InstanceOf(main), nullptr);
   SubclassListBox(list, this);
   return list;
@@ -477,7 +466,7 @@ void NUTRIBEAD::OnListDoubleClick(HWND list) {
     RemoveChosenLine(item);
     return;
   }
-  const std::string name = ListItemText(list, item);
+  const std::string name = ListBoxItemText(list, item);
   const LRESULT data = SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(item), 0);
   AddProduct(name.c_str(), data == LB_ERR ? nullptr : reinterpret_cast<ListInfo*>(data));
 }

@@ -33,7 +33,8 @@ class NUTRIBEAD : public PAGE, private NutribeadListOwner {
   // Lays out and places every window, makes the choice lists, the abacus
   // and the available list the first time, and recalculates.
   void Show() override;
-  // Hides the six windows out of sight.
+  // Hides the six windows out of sight, keeping a quantity being edited and
+  // closing the page's prompts.
   void Hide() override;
   // The splitter back to where it starts without a saved position.
   void Relayout() override;
@@ -45,10 +46,6 @@ class NUTRIBEAD : public PAGE, private NutribeadListOwner {
   // A product that does not fit the list is reported. Returns 1 when added.
   int AddProduct(const char* name, ListInfo* data);
 
-  const ChosenProducts& Chosen() const { return chosen_; }
-  const Population& Choices() const { return population_; }
-  const NutribeadPanes& Panes() const { return panes_; }
-
  private:
   // What the lists ask of the page.
   void RemoveChosenLine(int index) override;
@@ -58,7 +55,7 @@ class NUTRIBEAD : public PAGE, private NutribeadListOwner {
   static int TakesFocus(int id, void* page);
 
   void LayOut();
-  HWND CreateListBox(int id, DWORD sortStyle, const char* prompt);
+  HWND CreateListBox(int id, DWORD extraStyle, const char* prompt);
   void CreateChoiceLists(const NutribeadChoicePlaces& places);
   void PlaceChoiceLists();
   void PlaceListBoxes();
