@@ -1,6 +1,7 @@
 #include "app/startup_win.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <direct.h>
 
@@ -9,6 +10,7 @@
 #include "controls/annotation_editor.h"
 #include "controls/annotation_editor_win.h"
 #include "pages/herb_page_win.h"
+#include "pages/nutribead_page_win.h"
 #include "pages/product_page_win.h"
 #include "pages/search_page_win.h"
 #include "pages/text_page_win.h"
@@ -163,6 +165,8 @@ int CreatePages() {
   RepaintFrameNow();
   AddPageWithTab(MakeSearchPage(main, Shell().annotationEdit), kTabSearch, "Search");
   RepaintFrameNow();
+  if (ProductTable().Exists()) AddPageWithTab(MakeNutribeadPage(main), kTabNutribead, "NutriBead");
+  RepaintFrameNow();
   AddPageWithTab(MakeDictionaryPage(main, Shell().annotationEdit), kTabDictionary, "Dictionary");
   RepaintFrameNow();
   return 1;
@@ -226,17 +230,24 @@ int RepaintActivePage() {
   return 1;
 }
 
-using Step = int (*)();
+struct Step {
+  int (*run)();
+  const char* name;
+};
 
 // The start-up order. A step that returns 0 stops the start-up; so does an
 // end requested from inside a step (a required table missing).
+#define FW_STEP(f) {f, #f}
 constexpr Step kSteps[] = {
-    LoadProgramSettings, RememberStartFolder, ExamineCommandLine, EnterProgramFolder,
-    RegisterClasses,     MakeShellColours,    CreateFrame,        ClearRestartFlag,
-    ShowSplashPicture,   MakeNameIndexes,     CreateAnnotationStore, CreateMainWindow,
-    CreateAnnotationEdit, StartMainTimer,     RepaintFrame,       CreatePages,
-    RestoreActivePage,   BuildButtonBar,      EndSplashPicture,   RepaintActivePage,
+    FW_STEP(LoadProgramSettings), FW_STEP(RememberStartFolder), FW_STEP(ExamineCommandLine),
+    FW_STEP(EnterProgramFolder),  FW_STEP(RegisterClasses),     FW_STEP(MakeShellColours),
+    FW_STEP(CreateFrame),         FW_STEP(ClearRestartFlag),    FW_STEP(ShowSplashPicture),
+    FW_STEP(MakeNameIndexes),     FW_STEP(CreateAnnotationStore), FW_STEP(CreateMainWindow),
+    FW_STEP(CreateAnnotationEdit), FW_STEP(StartMainTimer),     FW_STEP(RepaintFrame),
+    FW_STEP(CreatePages),         FW_STEP(RestoreActivePage),   FW_STEP(BuildButtonBar),
+    FW_STEP(EndSplashPicture),    FW_STEP(RepaintActivePage),
 };
+#undef FW_STEP
 }  // namespace
 
 unsigned StartupWorkMs() { return g_startupWorkMs; }
@@ -246,8 +257,15 @@ int StartProgram(HINSTANCE instance, char* commandLine) {
   g_startupEntryMs = ElapsedSinceCreation();
   Shell().instance = instance;
   g_commandLine = commandLine;
-  for (Step step : kSteps) {
-    if (!step() || ProgramEndRequested()) return 0;
+  for (const Step& step : kSteps) {
+    if (!step.run()) {
+      // No window may be there to show it: the reason goes to the error
+      // stream, which a console or a log keeps.
+      std::fprintf(stderr, "fernwise: start-up stopped at %s (error %lu)\n", step.name,
+                   static_cast<unsigned long>(GetLastError()));
+      return 0;
+    }
+    if (ProgramEndRequested()) return 0;
   }
   return 1;
 }

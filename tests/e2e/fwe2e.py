@@ -93,7 +93,9 @@ def windows_path(path):
 def wine_env(prefix, display=None):
     env = dict(os.environ)
     env["WINEPREFIX"] = prefix
-    env["WINEDEBUG"] = "-all"
+    # Wine's errors stay on (they go to each process's log, where a failed
+    # start can be read); its many "fixme" lines do not.
+    env["WINEDEBUG"] = "fixme-all"
     env["WINEDLLOVERRIDES"] = "mscoree,mshtml="
     env.pop("WINESERVER", None)
     if display:

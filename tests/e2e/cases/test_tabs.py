@@ -5,7 +5,9 @@ the new page's shown), a click on the current tab does nothing; the page of
 the last exit comes back, held to the pages there are; the frame stops at
 640 x 440; closing the frame saves the settings as the Exit button does; the
 strip is painted as a gradient in 4-pixel stripes with the page-area bevel
-and each tab in its page's colour."""
+and each tab in its page's colour. The list pages make their list with the
+page; the calculator page makes its six windows (three choice lists, three
+list boxes) at its first showing."""
 import os
 import subprocess
 import sys
@@ -27,6 +29,9 @@ PAGE_COLOURS = {TAB_HERBS: (48, 167, 60), TAB_PRODUCTS: (148, 157, 23),
 STRIP_PROMPT = "Click on tabs to change modes according to the tab labels"
 # Pages whose tabs come with every installation and exist in the program.
 ALWAYS = {TAB_COMPONENTS, TAB_DICTIONARY}
+# The list windows each page shows: one list, or the calculator's three
+# choice lists and three list boxes.
+PAGE_LISTS = {TAB_NUTRIBEAD: 6}
 
 
 def tab_field(s, index, field):
@@ -59,9 +64,10 @@ def click_tab(s, tab):
 
 
 def visible_lists(s):
-    """Handles of the main window's visible list windows (each page has its own)."""
+    """Handles of the main window's visible list windows, combo boxes and list boxes
+    (each page has its own)."""
     return sorted(c["handle"] for c in s.list_children(MAIN)
-                  if c["class"].lower() == "combobox" and c["visible"])
+                  if c["class"].lower() in ("combobox", "listbox") and c["visible"])
 
 
 def all_lists(s):
@@ -113,11 +119,13 @@ class TabsTest(fwe2e.TestCase):
                 self.assertEqual(after["right"] - after["left"], rows[0]["right"] - rows[0]["left"])
             for t in rows:
                 self.assertEqual((t["top"], t["bottom"]), (4, main["y"] - 1))
-            # Every page has a list (the herb page has five), and only the
-            # first page's current list is shown.
+            # Every list page has a list (the herb page has five), and only
+            # the first page's current list is shown; the calculator page has
+            # made nothing yet.
             lists = all_lists(s)
-            self.assertGreaterEqual(len(lists), len(rows))
+            self.assertGreaterEqual(len(lists), len([t for t in rows if t["id"] != TAB_NUTRIBEAD]))
             self.assertEqual(len(visible_lists(s)), 1)
+            self.assertEqual([c for c in s.list_children(MAIN) if c["class"].lower() == "listbox"], [])
             self.assertEqual(s.close_program(), 0)
 
     def test_tabs_without_the_product_table(self):
@@ -142,8 +150,8 @@ class TabsTest(fwe2e.TestCase):
             click_tab(s, rows[1])
             self.assertEqual(tabs(s)[1], 1)
             second = visible_lists(s)
-            self.assertEqual(len(second), 1)
-            self.assertNotEqual(second, first, "the old page's list is hidden")
+            self.assertEqual(len(second), PAGE_LISTS.get(rows[1]["id"], 1))
+            self.assertFalse(set(second) & set(first), "the old page's list is hidden")
             hidden = [c for c in s.list_children(MAIN) if c["handle"] == first[0]][0]
             self.assertEqual(hidden["x"], -1000, "hidden pages move their windows out of sight")
 

@@ -18,8 +18,9 @@
 //
 // Windows are named by a path: a top-level window's class ("Fernwise") or a
 // handle ("0x1a2b"), then optional steps separated by "/", each a decimal
-// control id or a class name, each found among all descendants of the
-// window before it ("Fernwise/FernII/13" is the annotation edit window).
+// control id, a class name or both ("ListBox:2"), each found among all
+// descendants of the window before it ("Fernwise/FernII/Edit:13" is the
+// annotation edit window).
 //
 // Across processes the wide messages are used: the ANSI forms come back cut
 // short under Wine. Every wait is bounded, every send has a time limit.
@@ -187,14 +188,14 @@ std::string Handle(HWND window) {
 
 struct ChildSearch {
   const wchar_t* className;  // or null
-  int id;
+  int id;                    // -1: any id (a step of a class alone)
   HWND found;
 };
 
 BOOL CALLBACK MatchChild(HWND window, LPARAM param) {
   auto* search = reinterpret_cast<ChildSearch*>(param);
-  int match = search->className ? ClassOf(window) == search->className
-                                : GetDlgCtrlID(window) == search->id;
+  int match = (!search->className || ClassOf(window) == search->className) &&
+              (search->id < 0 || GetDlgCtrlID(window) == search->id);
   if (!match) return TRUE;
   search->found = window;
   return FALSE;
@@ -216,9 +217,14 @@ HWND FindByPath(const char* path) {
     std::size_t next = text.find('/', slash + 1);
     std::string step = text.substr(slash + 1, next == std::string::npos ? std::string::npos
                                                                         : next - slash - 1);
-    std::wstring stepClass = Wide(step.c_str());
-    ChildSearch search{IsNumber(step.c_str()) ? nullptr : stepClass.c_str(),
-                       static_cast<int>(Number(step.c_str())), nullptr};
+    // "CLASS:ID" names both, for ids that windows of several classes share.
+    const std::size_t colon = step.find(':');
+    const std::string stepId = colon == std::string::npos ? step : step.substr(colon + 1);
+    const std::wstring stepClass = Wide(colon == std::string::npos ? step.c_str() : step.substr(0, colon).c_str());
+    const int byClass = colon != std::string::npos || !IsNumber(step.c_str());
+    const int byId = colon != std::string::npos || IsNumber(step.c_str());
+    ChildSearch search{byClass ? stepClass.c_str() : nullptr, byId ? static_cast<int>(Number(stepId.c_str())) : -1,
+                       nullptr};
     EnumChildWindows(window, MatchChild, reinterpret_cast<LPARAM>(&search));
     window = search.found;
     slash = next;

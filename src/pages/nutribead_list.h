@@ -1,0 +1,73 @@
+// The rules of the calculator page's list boxes, kept apart from the
+// windows so that they can be checked natively: which kind of list an id
+// names, the item under a point, the rows of the right-click menu, where the
+// Edit Quantity field opens and the text a list copies. The behaviour on the
+// windows is nutribead_list_win.cpp.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "base/geometry.h"
+#include "base/messages.h"
+
+// The menu commands (base/messages.h): kMenuSelectProduct,
+// kMenuEditQuantity, kMenuDeleteProduct and kMenuCopy, the id every list
+// menu gives its copy.
+
+// Each list's hover prompt, also its window text.
+inline constexpr const char* kChosenListPrompt =
+    "This window shows the chosen products.  Double-click to remove products from Nutribead "
+    "calculations.  Right-mouse click for a menu of options.";
+inline constexpr const char* kResultsListPrompt =
+    "This window shows the approximate daily nutritional intake based on the selected products.  "
+    "Right-mouse click for a menu of options.";
+inline constexpr const char* kAvailableListPrompt =
+    "This window shows the products available.  Double-click to choose products for Nutribead "
+    "calculations.  Right-mouse click for a menu of options.  (Only products with sufficient "
+    "nutritional information on the label are included.)";
+
+enum class NutribeadListKind {
+  kAvailable,  // ids 19000 ... 20000
+  kChosen,     // ids above 20000
+  kResults,    // every other id (the results list is 2)
+};
+NutribeadListKind ListKindOfId(int id);
+// The hover prompt of the list with that id.
+const char* ListPromptOfId(int id);
+
+// The item at y pixels below the top of the list's client area, with
+// topIndex the first item shown and itemHeight each item's height; -1 when
+// no item lies there (above the list, below its last item, no height).
+int ItemAtPoint(int topIndex, int y, int itemHeight, int count);
+
+// One row of the right-click menu: a command, or a separator (id 0).
+struct ListMenuRow {
+  unsigned id;
+  const char* text;
+};
+inline constexpr int kMaxListMenuRows = 6;
+// The menu of a list of that kind, with or without an item under the mouse:
+// the available list's "Select Product" and a separator, the chosen list's
+// "Edit Quantity", a separator, "Delete Product" and a separator, each only
+// with an item; then "Copy list to clipboard" for every list. Returns the
+// number of rows written.
+int ListMenuRows(NutribeadListKind kind, int hasItem, ListMenuRow out[kMaxListMenuRows]);
+
+// The Edit Quantity field over an item whose row starts itemTop pixels
+// below the top of the list's client area: 1 pixel in from the left,
+// 2 x itemHeight wide and itemHeight + 6 high, centred on the row and moved
+// up or down as far as needed to lie inside a client clientHeight high.
+Rect QuantityFieldRect(int itemTop, int itemHeight, int clientHeight);
+
+// What "Copy list to clipboard" puts there: every line followed by CR LF.
+class ListLines {
+ public:
+  virtual ~ListLines() = default;
+  virtual int Count() = 0;
+  // The line at index into out (cut to size); 0 when there is none.
+  virtual int Line(int index, char* out, std::size_t size) = 0;
+};
+// Lines longer than kListLineSize - 1 characters are cut there.
+inline constexpr std::size_t kListLineSize = 512;
+std::string ListCopyText(ListLines& lines);
