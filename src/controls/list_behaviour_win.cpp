@@ -29,18 +29,6 @@ constexpr int kDefinitionGap = 27;
 // The help prompt opens this far right of the cursor.
 constexpr int kHelpPromptGap = 20;
 
-// An item's text; "" for no such item.
-std::string ListItemText(HWND list, int item) {
-  if (item < 0) return std::string();
-  const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(item), 0);
-  if (length <= 0) return std::string();
-  std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-  const LRESULT copied =
-      SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text.data()));
-  if (copied <= 0 || copied > length) return std::string();
-  return std::string(text.data(), static_cast<std::size_t>(copied));
-}
-
 class ListWindow : public WindowSubclass {
  public:
   ListWindow(ListBehaviour behaviour, HWND owner, int isCombo)
@@ -231,6 +219,17 @@ int ListWindow::OnCommand(unsigned id) {
 }
 
 }  // namespace
+
+std::string ListItemText(HWND list, int item) {
+  if (item < 0) return std::string();
+  const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(item), 0);
+  if (length <= 0) return std::string();
+  std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
+  const LRESULT copied =
+      SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text.data()));
+  if (copied <= 0 || copied > length) return std::string();
+  return std::string(text.data(), static_cast<std::size_t>(copied));
+}
 
 void CopyListToClipboard(HWND list) {
   const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);

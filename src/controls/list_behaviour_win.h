@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "controls/list_behaviour.h"
 
 // Installs the behaviour on window, or with isCombo on the combo box's
@@ -16,6 +18,9 @@ int SubclassList(HWND window, ListBehaviour behaviour, int isCombo);
 
 // The inner list of a combo box, none for a window without one.
 HWND InnerList(HWND combo);
+
+// A list window's item text, whatever its length; "" for no such item.
+std::string ListItemText(HWND list, int item);
 
 // "Copy list to clipboard": every item of a list window followed by CR LF,
 // as plain text replacing the clipboard's contents.

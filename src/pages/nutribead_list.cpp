@@ -18,12 +18,6 @@ const char* ListPromptOfId(int id) {
   return kResultsListPrompt;
 }
 
-int ItemAtPoint(int topIndex, int y, int itemHeight, int count) {
-  if (itemHeight <= 0 || y < 0 || topIndex < 0) return -1;
-  const int index = topIndex + y / itemHeight;
-  return index < count ? index : -1;
-}
-
 int ListMenuRows(NutribeadListKind kind, int hasItem, ListMenuRow out[kMaxListMenuRows]) {
   int n = 0;
   if (hasItem && kind == NutribeadListKind::kAvailable) {
@@ -48,14 +42,3 @@ Rect QuantityFieldRect(int itemTop, int itemHeight, int clientHeight) {
   return Rect{1, top, 1 + 2 * itemHeight, top + height};
 }
 
-std::string ListCopyText(ListLines& lines) {
-  std::string text;
-  const int count = lines.Count();
-  char line[kListLineSize];
-  for (int i = 0; i < count; ++i) {
-    if (!lines.Line(i, line, sizeof line)) line[0] = 0;
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}

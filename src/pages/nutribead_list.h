@@ -1,12 +1,8 @@
 // The rules of the calculator page's list boxes, kept apart from the
 // windows so that they can be checked natively: which kind of list an id
-// names, the item under a point, the rows of the right-click menu, where the
-// Edit Quantity field opens and the text a list copies. The behaviour on the
-// windows is nutribead_list_win.cpp.
+// names, the rows of the right-click menu and where the Edit Quantity field
+// opens. The behaviour on the windows is nutribead_list_win.cpp.
 #pragma once
-
-#include <cstddef>
-#include <string>
 
 #include "base/geometry.h"
 #include "base/messages.h"
@@ -36,11 +32,6 @@ NutribeadListKind ListKindOfId(int id);
 // The hover prompt of the list with that id.
 const char* ListPromptOfId(int id);
 
-// The item at y pixels below the top of the list's client area, with
-// topIndex the first item shown and itemHeight each item's height; -1 when
-// no item lies there (above the list, below its last item, no height).
-int ItemAtPoint(int topIndex, int y, int itemHeight, int count);
-
 // One row of the right-click menu: a command, or a separator (id 0).
 struct ListMenuRow {
   unsigned id;
@@ -60,14 +51,3 @@ int ListMenuRows(NutribeadListKind kind, int hasItem, ListMenuRow out[kMaxListMe
 // up or down as far as needed to lie inside a client clientHeight high.
 Rect QuantityFieldRect(int itemTop, int itemHeight, int clientHeight);
 
-// What "Copy list to clipboard" puts there: every line followed by CR LF.
-class ListLines {
- public:
-  virtual ~ListLines() = default;
-  virtual int Count() = 0;
-  // The line at index into out (cut to size); 0 when there is none.
-  virtual int Line(int index, char* out, std::size_t size) = 0;
-};
-// Lines longer than kListLineSize - 1 characters are cut there.
-inline constexpr std::size_t kListLineSize = 512;
-std::string ListCopyText(ListLines& lines);

@@ -10,17 +10,13 @@
 #include "controls/prompt_win.h"
 #include "pages/nutribead_list.h"
 #include "pages/nutribead_page.h"
+#include "controls/list_behaviour.h"
+#include "controls/list_behaviour_win.h"
+#include "controls/window_subclass_win.h"
 #include "win/handles_win.h"
 #include "win/window_object_win.h"
 
 namespace {
-
-// Every list box has the same procedure, and every combo box; one saved
-// procedure of each serves all the page's windows.
-WNDPROC g_listProcedure = nullptr;
-WNDPROC g_comboProcedure = nullptr;
-WNDPROC g_fieldProcedure = nullptr;
-NutribeadListOwner* g_owner = nullptr;
 
 constexpr const char* kSubclassFailed = "SubclassListBox(): hWnd == NULL";
 
@@ -43,214 +39,16 @@ QuantityFieldState g_field;
 
 int Index(LRESULT r) { return r < 0 ? -1 : static_cast<int>(r); }
 
-int ControlId(HWND window) { return GetDlgCtrlID(window); }
-
 int ShiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 
-int Selection(HWND list) { return Index(SendMessageA(list, LB_GETCURSEL, 0, 0)); }
-
-class ListBoxLines : public ListLines {
- public:
-  explicit ListBoxLines(HWND list) : list_(list) {}
-  ListBoxLines(const ListBoxLines&) = delete;
-  ListBoxLines& operator=(const ListBoxLines&) = delete;
-  int Count() override { return Index(SendMessageA(list_, LB_GETCOUNT, 0, 0)); }
-  int Line(int index, char* out, std::size_t size) override {
-    if (!out || size == 0) return 0;
-    const std::string text = ListBoxItemText(list_, index);
-    const std::size_t n = text.size() < size ? text.size() : size - 1;
-    text.copy(out, n);
-    out[n] = 0;
-    return 1;
-  }
-
- private:
-  HWND list_;
-};
-
-void CopyListToClipboard(HWND list) {
-  ListBoxLines lines(list);
-  const std::string text = ListCopyText(lines);
-  GlobalMemory block(text.c_str(), text.size() + 1);
-  OpenedClipboard clipboard(list);
-  if (block && clipboard.IsOpen()) block.GiveToClipboard(CF_TEXT);
-}
-
+// Select Product goes to the main window as PM_ADDPRODUCT, like every other
+// request to add a product.
 void SelectProduct(HWND list, int item) {
   if (item < 0) return;
-  const std::string name = ListBoxItemText(list, item);
+  const std::string name = ListItemText(list, item);
   const LRESULT data = SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(item), 0);
   const WPARAM info = data == LB_ERR ? 0 : static_cast<WPARAM>(data);
   SendMessageA(GetParent(list), PM_ADDPRODUCT, info, reinterpret_cast<LPARAM>(name.c_str()));
-}
-
-void RunListCommand(HWND list, unsigned command, int item) {
-  switch (command) {
-    case kMenuSelectProduct:
-      SelectProduct(list, item);
-      break;
-    case kMenuEditQuantity:
-      OpenQuantityField(list, item);
-      break;
-    case kMenuDeleteProduct:
-      if (g_owner && item >= 0) g_owner->RemoveChosenLine(item);
-      break;
-    case kMenuCopy:
-      CopyListToClipboard(list);
-      break;
-    default:
-      break;
-  }
-}
-
-// The menu at a screen point for the item (or none, -1); hover prompts are
-// held back while it is open.
-void ShowListMenu(HWND list, int item, POINT at) {
-  ListMenuRow rows[kMaxListMenuRows];
-  const int n = ListMenuRows(ListKindOfId(ControlId(list)), item >= 0, rows);
-  PopupMenu menu;
-  if (!menu) return;
-  for (int i = 0; i < n; ++i) menu.Add(rows[i].id, rows[i].text);
-  unsigned command = 0;
-  {
-    PromptsHeldBack heldBack;
-    command = static_cast<unsigned>(TrackPopupMenu(menu.Get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
-                                                   at.x, at.y, 0, list, nullptr));
-  }
-  RunListCommand(list, command, item);
-}
-
-// The item under the mouse; the chosen and available lists select it.
-void OnRightButtonDown(HWND list, LPARAM lParam) {
-  const int y = static_cast<short>(HIWORD(lParam));
-  const int count = Index(SendMessageA(list, LB_GETCOUNT, 0, 0));
-  const int top = Index(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
-  const int height = Index(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
-  const int item = ItemAtPoint(top, y, height, count);
-  if (ControlId(list) >= kAvailableListId && item >= 0)
-    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(item), 0);
-  POINT at{};
-  GetCursorPos(&at);
-  ShowListMenu(list, item, at);
-}
-
-// The menu key or Shift+F10: the menu for the selected item, at its row.
-void OnKeyboardMenu(HWND list) {
-  const int item = Selection(list);
-  RECT row{0, 0, 0, 0};
-  if (item < 0 || SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&row)) ==
-                      LB_ERR)
-    row = RECT{0, 0, 0, 0};
-  POINT at{row.left + 8, row.bottom};
-  ClientToScreen(list, &at);
-  ShowListMenu(list, item, at);
-}
-
-// Enter adds the selected available product or edits the selected chosen
-// quantity; Delete removes the selected chosen product. Returns 1 when the
-// key was used.
-int OnListKey(HWND list, WPARAM key) {
-  const NutribeadListKind kind = ListKindOfId(ControlId(list));
-  const int item = Selection(list);
-  switch (key) {
-    case VK_TAB:
-      if (g_owner) g_owner->FocusNextControl(ControlId(list), ShiftDown());
-      return 1;
-    case VK_RETURN:
-      if (item >= 0 && kind == NutribeadListKind::kAvailable) SelectProduct(list, item);
-      if (item >= 0 && kind == NutribeadListKind::kChosen) OpenQuantityField(list, item);
-      return 1;
-    case VK_DELETE:
-      if (item >= 0 && kind == NutribeadListKind::kChosen && g_owner) g_owner->RemoveChosenLine(item);
-      return kind == NutribeadListKind::kChosen;
-    default:
-      return 0;
-  }
-}
-
-void OnListTick(HWND list) {
-  RECT client;
-  if (!GetClientRect(list, &client)) return;
-  const Settings& s = TheSettings();
-  RegionPrompt(list, ListPromptOfId(ControlId(list)), client, WM_TIMER, s.NewUserPrompt, s.ListDelay);
-}
-
-void OnListPress(HWND list, UINT message) {
-  RECT client{0, 0, 0, 0};
-  GetClientRect(list, &client);
-  const Settings& s = TheSettings();
-  RegionPrompt(list, ListPromptOfId(ControlId(list)), client, message, s.NewUserPrompt, s.ListDelay);
-}
-
-void FinishQuantityField(HWND list) {
-  if (!g_field.field || g_field.list != list) return;
-  const QuantityFieldState done = g_field;
-  g_field = QuantityFieldState{};
-  if (GetFocus() == done.field) SetFocus(done.list);
-  DestroyWindow(done.field);
-  SetPromptsAllowed(done.previousPrompts);
-  if (done.keep && g_owner) g_owner->EditChosenQuantity(done.index, done.text);
-}
-
-// The list itself is going: its child field goes with it.
-void OnListDestroy(HWND list) {
-  if (g_field.list != list) return;
-  SetPromptsAllowed(g_field.previousPrompts);
-  g_field = QuantityFieldState{};
-}
-
-LRESULT PassToList(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
-  return g_listProcedure ? CallWindowProcA(g_listProcedure, list, message, wParam, lParam)
-                         : DefWindowProcA(list, message, wParam, lParam);
-}
-
-LRESULT CALLBACK NutribeadListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_RBUTTONDOWN:
-      OnListPress(list, message);
-      OnRightButtonDown(list, lParam);
-      break;
-    case WM_CONTEXTMENU:
-      // The mouse's menu opened at the press; only the keyboard's comes here.
-      if (lParam == -1) OnKeyboardMenu(list);
-      return 0;
-    case WM_LBUTTONDOWN:
-      OnListPress(list, message);
-      break;
-    case WM_TIMER:
-      // The page's tick is the hover prompt's, not a timer of the list.
-      if (wParam == kMainTimerId) {
-        OnListTick(list);
-        return 0;
-      }
-      break;
-    case WM_KEYDOWN:
-      if (OnListKey(list, wParam)) return 0;
-      break;
-    case WM_CHAR:
-      if (wParam == '\t' || wParam == '\r') return 0;
-      break;
-    case kFinishQuantityEdit:
-      FinishQuantityField(list);
-      return 0;
-    case WM_DESTROY:
-      OnListDestroy(list);
-      break;
-    default:
-      break;
-  }
-  return PassToList(list, message, wParam, lParam);
-}
-
-LRESULT CALLBACK NutribeadChoiceProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_KEYDOWN && wParam == VK_TAB) {
-    SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
-    if (g_owner) g_owner->FocusNextControl(ControlId(combo), ShiftDown());
-    return 0;
-  }
-  if (message == WM_CHAR && wParam == '\t') return 0;
-  return g_comboProcedure ? CallWindowProcA(g_comboProcedure, combo, message, wParam, lParam)
-                          : DefWindowProcA(combo, message, wParam, lParam);
 }
 
 // Enter, Tab and the loss of the focus keep the text, Escape drops it.
@@ -263,41 +61,226 @@ void RequestFinish(int keep) {
   PostMessageA(g_field.list, kFinishQuantityEdit, static_cast<WPARAM>(keep), 0);
 }
 
-LRESULT CALLBACK QuantityFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+// The list's hover prompt: counted on the page's ticks, closed by a press.
+void ListPrompt(HWND list, UINT message) {
+  RECT client{0, 0, 0, 0};
+  GetClientRect(list, &client);
+  const Settings& s = TheSettings();
+  RegionPrompt(list, ListPromptOfId(GetDlgCtrlID(list)), client, message, s.NewUserPrompt, s.ListDelay);
+}
+
+// One of the page's three list boxes.
+class NutribeadListWindow : public WindowSubclass {
+ public:
+  explicit NutribeadListWindow(NutribeadListOwner* owner) : owner_(owner) {}
+  int TakesPageTicks() const override { return 1; }
+
+ private:
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  int Id() const { return GetDlgCtrlID(Window()); }
+  NutribeadListKind Kind() const { return ListKindOfId(Id()); }
+  int Selection() const { return Index(SendMessageA(Window(), LB_GETCURSEL, 0, 0)); }
+  void RunCommand(unsigned command, int item);
+  void ShowMenu(int item, POINT at);
+  void OnRightButtonDown(LPARAM lParam);
+  void OnKeyboardMenu();
+  int OnKey(WPARAM key);
+  void FinishQuantityField();
+  void OnDestroy();
+
+  NutribeadListOwner* owner_;
+};
+
+LRESULT NutribeadListWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_GETDLGCODE:
-      return DLGC_WANTALLKEYS;
+    case WM_RBUTTONDOWN:
+      ListPrompt(Window(), message);
+      OnRightButtonDown(lParam);
+      break;
+    case WM_CONTEXTMENU:
+      // The mouse's menu opened at the press; only the keyboard's comes here.
+      if (lParam == -1) OnKeyboardMenu();
+      return 0;
+    case WM_LBUTTONDOWN:
+      ListPrompt(Window(), message);
+      break;
+    case WM_TIMER:
+      // The page's tick is the hover prompt's, not a timer of the list.
+      if (IsPageTick(message, wParam)) {
+        ListPrompt(Window(), WM_TIMER);
+        return 0;
+      }
+      break;
     case WM_KEYDOWN:
-      if (wParam == VK_RETURN || wParam == VK_TAB) {
-        RequestFinish(1);
-        return 0;
-      }
-      if (wParam == VK_ESCAPE) {
-        RequestFinish(0);
-        return 0;
-      }
+      if (OnKey(wParam)) return 0;
       break;
     case WM_CHAR:
-      // The characters of those keys would only make the field beep.
-      if (wParam == '\r' || wParam == '\t' || wParam == 27) return 0;
+      if (wParam == '\t' || wParam == '\r') return 0;
       break;
-    case WM_KILLFOCUS:
-      RequestFinish(1);
+    case kFinishQuantityEdit:
+      FinishQuantityField();
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
       break;
     default:
       break;
   }
-  return g_fieldProcedure ? CallWindowProcA(g_fieldProcedure, field, message, wParam, lParam)
-                          : DefWindowProcA(field, message, wParam, lParam);
+  return CallPrevious(message, wParam, lParam);
 }
 
-// Replaces a window's procedure, keeping the class's original in saved.
-int Subclass(HWND window, WNDPROC procedure, WNDPROC* saved) {
-  const LONG_PTR previous = SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
-  if (!previous) return 0;
-  if (reinterpret_cast<WNDPROC>(previous) != procedure) *saved = reinterpret_cast<WNDPROC>(previous);
-  return 1;
+void NutribeadListWindow::RunCommand(unsigned command, int item) {
+  switch (command) {
+    case kMenuSelectProduct:
+      SelectProduct(Window(), item);
+      break;
+    case kMenuEditQuantity:
+      OpenQuantityField(Window(), item);
+      break;
+    case kMenuDeleteProduct:
+      if (owner_ && item >= 0) owner_->RemoveChosenLine(item);
+      break;
+    case kMenuCopy:
+      CopyListToClipboard(Window());
+      break;
+    default:
+      break;
+  }
 }
+
+// The menu at a screen point for the item (or none, -1); hover prompts are
+// held back while it is open.
+void NutribeadListWindow::ShowMenu(int item, POINT at) {
+  ListMenuRow rows[kMaxListMenuRows];
+  const int n = ListMenuRows(Kind(), item >= 0, rows);
+  PopupMenu menu;
+  if (!menu) return;
+  for (int i = 0; i < n; ++i) menu.Add(rows[i].id, rows[i].text);
+  unsigned command = 0;
+  {
+    PromptsHeldBack heldBack;
+    command = static_cast<unsigned>(TrackPopupMenu(menu.Get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD,
+                                                   at.x, at.y, 0, Window(), nullptr));
+  }
+  RunCommand(command, item);
+}
+
+// The item under the mouse; the chosen and available lists select it.
+void NutribeadListWindow::OnRightButtonDown(LPARAM lParam) {
+  HWND list = Window();
+  const int y = static_cast<short>(HIWORD(lParam));
+  const int count = Index(SendMessageA(list, LB_GETCOUNT, 0, 0));
+  const int top = Index(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+  const int height = Index(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+  const int item = ItemAtY(top, y, height, count);
+  if (Kind() != NutribeadListKind::kResults && item >= 0)
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(item), 0);
+  POINT at{};
+  GetCursorPos(&at);
+  ShowMenu(item, at);
+}
+
+// The menu key or Shift+F10: the menu for the selected item, at its row.
+void NutribeadListWindow::OnKeyboardMenu() {
+  const int item = Selection();
+  RECT row{0, 0, 0, 0};
+  if (item < 0 || SendMessageA(Window(), LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&row)) ==
+                      LB_ERR)
+    row = RECT{0, 0, 0, 0};
+  POINT at{row.left + 8, row.bottom};
+  ClientToScreen(Window(), &at);
+  ShowMenu(item, at);
+}
+
+// Enter adds the selected available product or edits the selected chosen
+// quantity; Delete removes the selected chosen product. Returns 1 when the
+// key was used.
+int NutribeadListWindow::OnKey(WPARAM key) {
+  const NutribeadListKind kind = Kind();
+  const int item = Selection();
+  switch (key) {
+    case VK_TAB:
+      if (owner_) owner_->FocusNextControl(Id(), ShiftDown());
+      return 1;
+    case VK_RETURN:
+      if (item >= 0 && kind == NutribeadListKind::kAvailable) SelectProduct(Window(), item);
+      if (item >= 0 && kind == NutribeadListKind::kChosen) OpenQuantityField(Window(), item);
+      return 1;
+    case VK_DELETE:
+      if (item >= 0 && kind == NutribeadListKind::kChosen && owner_) owner_->RemoveChosenLine(item);
+      return kind == NutribeadListKind::kChosen;
+    default:
+      return 0;
+  }
+}
+
+void NutribeadListWindow::FinishQuantityField() {
+  if (!g_field.field || g_field.list != Window()) return;
+  const QuantityFieldState done = g_field;
+  g_field = QuantityFieldState{};
+  if (GetFocus() == done.field) SetFocus(done.list);
+  DestroyWindow(done.field);
+  SetPromptsAllowed(done.previousPrompts);
+  if (done.keep && owner_) owner_->EditChosenQuantity(done.index, done.text);
+}
+
+// The list itself is going: its child field goes with it.
+void NutribeadListWindow::OnDestroy() {
+  if (g_field.list != Window()) return;
+  SetPromptsAllowed(g_field.previousPrompts);
+  g_field = QuantityFieldState{};
+}
+
+// Tab and Shift+Tab on a choice list move the focus as in the lists.
+class ChoiceListKeys : public WindowSubclass {
+ public:
+  explicit ChoiceListKeys(NutribeadListOwner* owner) : owner_(owner) {}
+
+ private:
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KEYDOWN && wParam == VK_TAB) {
+      SendMessageA(Window(), CB_SHOWDROPDOWN, FALSE, 0);
+      if (owner_) owner_->FocusNextControl(GetDlgCtrlID(Window()), ShiftDown());
+      return 0;
+    }
+    if (message == WM_CHAR && wParam == '\t') return 0;
+    return CallPrevious(message, wParam, lParam);
+  }
+
+  NutribeadListOwner* owner_;
+};
+
+// The Edit Quantity field takes every key: Enter and Tab keep its text,
+// Escape drops it, and so does nothing else; leaving it keeps the text.
+class QuantityFieldKeys : public WindowSubclass {
+ private:
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_GETDLGCODE:
+        return DLGC_WANTALLKEYS;
+      case WM_KEYDOWN:
+        if (wParam == VK_RETURN || wParam == VK_TAB) {
+          RequestFinish(1);
+          return 0;
+        }
+        if (wParam == VK_ESCAPE) {
+          RequestFinish(0);
+          return 0;
+        }
+        break;
+      case WM_CHAR:
+        // The characters of those keys would only make the field beep.
+        if (wParam == '\r' || wParam == '\t' || wParam == 27) return 0;
+        break;
+      case WM_KILLFOCUS:
+        RequestFinish(1);
+        break;
+      default:
+        break;
+    }
+    return CallPrevious(message, wParam, lParam);
+  }
+};
 
 }  // namespace
 
@@ -306,35 +289,15 @@ int SubclassListBox(HWND list, NutribeadListOwner* owner) {
     ReportError(kSubclassFailed, "Error");
     return 0;
   }
-  g_owner = owner;
-  return Subclass(list, &NutribeadListProc, &g_listProcedure);
+  return WindowSubclass::Install(list, new NutribeadListWindow(owner));
 }
 
 int SubclassChoiceList(HWND combo, NutribeadListOwner* owner) {
-  if (!combo) return 0;
-  g_owner = owner;
-  return Subclass(combo, &NutribeadChoiceProc, &g_comboProcedure);
-}
-
-void ForgetListOwner(NutribeadListOwner* owner) {
-  if (g_owner != owner) return;
-  CancelQuantityField();
-  g_owner = nullptr;
-}
-
-// LB_GETTEXT takes no buffer size: the length is asked first.
-std::string ListBoxItemText(HWND list, int index) {
-  const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length <= 0) return std::string();
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const LRESULT copied =
-      SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(copied > 0 && copied <= length ? static_cast<std::size_t>(copied) : 0);
-  return text;
+  return combo ? WindowSubclass::Install(combo, new ChoiceListKeys(owner)) : 0;
 }
 
 void CloseListPrompt(HWND list) {
-  if (list) OnListPress(list, WM_LBUTTONDOWN);
+  if (list) ListPrompt(list, WM_LBUTTONDOWN);
 }
 
 int OpenQuantityField(HWND list, int index) {
@@ -350,14 +313,14 @@ int OpenQuantityField(HWND list, int index) {
       !GetClientRect(list, &client))
     return 0;
   char text[kQuantityFieldSize];
-  QuantityFieldText(ListBoxItemText(list, index).c_str(), text, sizeof text);
+  QuantityFieldText(ListItemText(list, index).c_str(), text, sizeof text);
   const Rect r = QuantityFieldRect(row.top, row.bottom - row.top, client.bottom - client.top);
   HWND field = CreateWindowExA(0, "EDIT", text, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, r.left, r.top,
                                r.Width(), r.Height(), list, nullptr, InstanceOf(list), nullptr);
   if (!field) return 0;
   SendMessageA(field, WM_SETFONT, static_cast<WPARAM>(SendMessageA(list, WM_GETFONT, 0, 0)), FALSE);
   SendMessageA(field, EM_LIMITTEXT, kQuantityFieldSize - 1, 0);
-  Subclass(field, &QuantityFieldProc, &g_fieldProcedure);
+  WindowSubclass::Install(field, new QuantityFieldKeys());
   g_field = QuantityFieldState{};
   g_field.field = field;
   g_field.list = list;

@@ -7,8 +7,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 // What the lists ask of their page. Select Product goes to the main window
 // as PM_ADDPRODUCT, like every other request to add a product.
 class NutribeadListOwner {
@@ -24,21 +22,14 @@ class NutribeadListOwner {
   virtual void FocusNextControl(int id, int backwards) = 0;
 };
 
-// Installs the behaviour on a list box, keeping its previous procedure (the
-// one of every list box); the owner is the one page whose lists these are.
-// A null window shows "SubclassListBox(): hWnd == NULL" (caption "Error")
-// and installs nothing. Returns 1 when installed.
+// Installs the behaviour on a list box; the owner is the page whose list it
+// is, and outlives the window. A null window shows "SubclassListBox():
+// hWnd == NULL" (caption "Error") and installs nothing. Returns 1 when
+// installed.
 int SubclassListBox(HWND list, NutribeadListOwner* owner);
 // Tab and Shift+Tab on a choice list (a combo box) move the focus as in
 // the lists. Returns 1 when installed.
 int SubclassChoiceList(HWND combo, NutribeadListOwner* owner);
-// The owner goes: the lists ask nothing more of it, and an open quantity
-// field closes without a change.
-void ForgetListOwner(NutribeadListOwner* owner);
-
-// A list box item's text, whatever its length; empty for no such item.
-std::string ListBoxItemText(HWND list, int index);
-
 // Closes the list's hover prompt if it is shown and starts its count again
 // (the page is hidden).
 void CloseListPrompt(HWND list);

@@ -14,6 +14,8 @@
 #include "calculator/nutribead_values.h"
 #include "controls/prompt_win.h"
 #include "pages/nutribead_list.h"
+#include "controls/list_behaviour_win.h"
+#include "controls/window_subclass_win.h"
 #include "pages/page_defaults.h"
 #include "tables/catalogue.h"
 #include "tables/list_control_win.h"
@@ -22,8 +24,6 @@
 #include "win/window_object_win.h"
 
 namespace {
-
-NUTRIBEAD* g_page = nullptr;
 
 constexpr const char* kAbacusPrompt = "Click on Abacus Beads to make them move.";
 constexpr const char* kOptionsPrompt = "Click on buttons to change age/sex options for nutritional calculation.";
@@ -127,7 +127,7 @@ void FillChoiceList(HWND combo, const NutribeadChoice* choices, int count, int s
 std::vector<std::string> ListBoxTexts(HWND list) {
   std::vector<std::string> texts;
   const int count = list ? Index(SendMessageA(list, LB_GETCOUNT, 0, 0)) : 0;
-  for (int i = 0; i < count; ++i) texts.push_back(ListBoxItemText(list, i));
+  for (int i = 0; i < count; ++i) texts.push_back(ListItemText(list, i));
   return texts;
 }
 
@@ -157,22 +157,18 @@ int ToDialogUnits(int pixels) {
 NUTRIBEAD::NUTRIBEAD(HWND mainWindow)
     : PAGE(mainWindow, kNutribeadPage.name, kNutribeadPage.helpKeyword, kNutribeadPage.colour),
       totals_(std::make_unique<NutrientTotals>()) {
-  g_page = this;
   LayOut();
 }
 
 NUTRIBEAD::~NUTRIBEAD() {
-  ForgetListOwner(this);
+  CancelQuantityField();
   abacus_.reset();
   for (HWND* window : {&chosenList_, &resultsList_, &availableList_, &sexList_, &modifierList_, &ageList_}) {
     if (*window && IsWindow(*window)) DestroyWindow(*window);
     *window = nullptr;
   }
   totals_.reset();
-  if (g_page == this) g_page = nullptr;
 }
-
-NUTRIBEAD* NutribeadPage() { return g_page; }
 
 std::unique_ptr<PAGE> MakeNutribeadPage(HWND mainWindow) { return std::make_unique<NUTRIBEAD>(mainWindow); }
 
@@ -466,7 +462,7 @@ void NUTRIBEAD::OnListDoubleClick(HWND list) {
     RemoveChosenLine(item);
     return;
   }
-  const std::string name = ListBoxItemText(list, item);
+  const std::string name = ListItemText(list, item);
   const LRESULT data = SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(item), 0);
   AddProduct(name.c_str(), data == LB_ERR ? nullptr : reinterpret_cast<ListInfo*>(data));
 }
@@ -497,7 +493,7 @@ int NUTRIBEAD::OnCommand(WPARAM wParam, LPARAM lParam) {
 void NUTRIBEAD::OnTimer(WPARAM wParam, LPARAM lParam) {
   if (wParam != kMainTimerId) return;
   for (HWND list : {chosenList_, resultsList_, availableList_})
-    if (list) PostMessageA(list, WM_TIMER, wParam, lParam);
+    if (list && TakesPageTicks(list)) PostMessageA(list, WM_TIMER, wParam, lParam);
   const Settings& s = TheSettings();
   RegionPrompt(MainWindow(), kAbacusPrompt, ToWinRect(panes_.abacus), WM_TIMER, s.NewUserPrompt, s.NewUserDelay);
   RegionPrompt(MainWindow(), kOptionsPrompt, ToWinRect(panes_.options), WM_TIMER, s.NewUserPrompt, s.NewUserDelay);

@@ -111,7 +111,3 @@ class NUTRIBEAD : public PAGE, private NutribeadListOwner {
 };
 
 std::unique_ptr<PAGE> MakeNutribeadPage(HWND mainWindow);
-
-// The calculator page while it exists, or none: other pages add products
-// through it (AddProduct).
-NUTRIBEAD* NutribeadPage();

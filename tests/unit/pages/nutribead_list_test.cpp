@@ -31,21 +31,6 @@ struct ItemCase {
   int expected;
 };
 
-TEST(NutribeadListItems, ItemUnderThePoint) {
-  const ItemCase cases[] = {
-      {0, 0, 16, 5, 0},   {0, 15, 16, 5, 0},   {0, 16, 16, 5, 1},  {0, 79, 16, 5, 4},
-      {0, 80, 16, 5, -1},  // below the last item
-      {3, 20, 16, 10, 4},  // scrolled
-      {0, -1, 16, 5, -1},  // above the list
-      {0, 10, 0, 5, -1},   // no height to go by
-      {0, 0, 16, 0, -1},   // an empty list
-  };
-  for (const ItemCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "top " << c.top << " y " << c.y);
-    EXPECT_EQ(ItemAtPoint(c.top, c.y, c.height, c.count), c.expected);
-  }
-}
-
 std::vector<unsigned> MenuIds(NutribeadListKind kind, int hasItem) {
   ListMenuRow rows[kMaxListMenuRows];
   const int n = ListMenuRows(kind, hasItem, rows);
@@ -90,32 +75,6 @@ TEST(NutribeadQuantityField, CentredOnTheRowAndInsideTheList) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(QuantityFieldRect(c.itemTop, 16, c.clientHeight), c.expected);
   }
-}
-
-class VectorLines : public ListLines {
- public:
-  explicit VectorLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-  int Count() override { return static_cast<int>(lines_.size()); }
-  int Line(int index, char* out, std::size_t size) override {
-    if (index < 0 || index >= Count()) return 0;
-    const std::string& line = lines_[static_cast<std::size_t>(index)];
-    const std::size_t n = line.size() < size ? line.size() : size - 1;
-    line.copy(out, n);
-    out[n] = 0;
-    return 1;
-  }
-
- private:
-  std::vector<std::string> lines_;
-};
-
-TEST(NutribeadListCopy, EveryLineEndsWithCrLf) {
-  VectorLines lines({"2\tDaily Multiple", "1\tFish Oil 1000 mg"});
-  EXPECT_EQ(ListCopyText(lines), "2\tDaily Multiple\r\n1\tFish Oil 1000 mg\r\n");
-  VectorLines none({});
-  EXPECT_EQ(ListCopyText(none), "");
-  VectorLines longLine({std::string(700, 'x'), "y"});
-  EXPECT_EQ(ListCopyText(longLine), std::string(kListLineSize - 1, 'x') + "\r\ny\r\n");
 }
 
 }  // namespace
