@@ -28,7 +28,11 @@ int TabTable::Add(int id, const char* label, int labelWidth, const TabMetrics& m
   g.top = kTabTop;
   g.bottom = metrics.stripHeight + 1;
   g.left = count_ == 0 ? kFirstTabLeft : tabs_[count_ - 1].geometry.right + 1;
-  g.right = g.left + metrics.standardWidth;
+  // A label wider than the standard width widens its tab rather than
+  // running over the next one.
+  const int width = labelWidth + kLabelPadding > metrics.standardWidth ? labelWidth + kLabelPadding
+                                                                        : metrics.standardWidth;
+  g.right = g.left + width;
   g.labelWidth = labelWidth;
   g.labelX = CentredLabelX(g.left, g.right, labelWidth);
   g.labelY = g.top + kLabelDrop;

@@ -44,7 +44,8 @@ class TabTable {
 
   // Appends a tab of labelWidth pixels' text: 4 pixels below the top, down
   // to s + 1, one pixel right of the previous tab (the first at x = 2), of
-  // the standard width, its label centred. When the new tab ends past the
+  // the standard width (or the label's width plus 8 when that is more), its
+  // label centred. When the new tab ends past the
   // screen's width every tab is laid out again by its label (see
   // LayOutByLabel). Returns the new tab's index, or -1 when the table is
   // full.

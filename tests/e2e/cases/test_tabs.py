@@ -110,13 +110,14 @@ class TabsTest(fwe2e.TestCase):
             self.assertTrue(ALWAYS <= set(ids), ids)
             self.assertTrue(set(ids) <= set(PAGE_COLOURS), ids)
             self.assertEqual(current, 0)
-            # Standard-width tabs one pixel apart from x = 2, all of one
-            # height, ending one pixel above the page area.
+            # Tabs one pixel apart from x = 2, of the standard width (the
+            # herb tab's) or wider for a longer label, all of one height,
+            # ending one pixel above the page area.
             main = [c for c in s.list_children(FRAME) if c["class"] == MAIN_CLASS][0]
             self.assertEqual(rows[0]["left"], 2)
             for before, after in zip(rows, rows[1:]):
                 self.assertEqual(after["left"], before["right"] + 1)
-                self.assertEqual(after["right"] - after["left"], rows[0]["right"] - rows[0]["left"])
+                self.assertGreaterEqual(after["right"] - after["left"], rows[0]["right"] - rows[0]["left"])
             for t in rows:
                 self.assertEqual((t["top"], t["bottom"]), (4, main["y"] - 1))
             # Every list page has a list (the herb page has five), and only

@@ -17,7 +17,7 @@ struct Page {
 };
 
 // The six pages in creation order with label widths as a system font gives.
-constexpr Page kSixPages[] = {{2000, "Herbs", 35},  {2001, "Products", 56}, {2002, "Components", 80},
+constexpr Page kSixPages[] = {{2000, "Herbs", 35},  {2001, "Products", 56}, {2002, "Components", 70},
                               {2003, "Search", 42}, {2004, "NutriBead", 63}, {2005, "Dictionary", 66}};
 
 void AddAll(TabTable& table, const TabMetrics& metrics) {
@@ -44,10 +44,23 @@ TEST(TabTableAdd, StandardWidthTabsOnePixelApartFromTheLeft) {
   }
 }
 
-TEST(TabTableAdd, TabsPastTheScreenAreLaidOutByLabelWidth) {
-  // 2 + 6 x 81 = 488 pixels of standard tabs do not fit a 400-pixel screen.
+TEST(TabTableAdd, ALabelWiderThanTheStandardWidthWidensItsTab) {
   TabTable table;
-  const TabMetrics narrow{28, 80, 400};
+  // 79 + 8 fits no 80-pixel tab: the tab is 87 wide, and the next follows it.
+  table.Add(1, "Components", 79, kWide);
+  table.Add(2, "Herbs", 35, kWide);
+  table.Add(3, "Wide", 72, kWide);  // 72 + 8 = 80: the standard width still
+  EXPECT_EQ(table.Get(0)->geometry.right, 2 + 87);
+  EXPECT_EQ(table.Get(0)->geometry.labelX, 2 + 87 / 2 - 79 / 2);
+  EXPECT_EQ(table.Get(1)->geometry.left, 90);
+  EXPECT_EQ(table.Get(1)->geometry.right, 170);
+  EXPECT_EQ(table.Get(2)->geometry.right, 171 + 80);
+}
+
+TEST(TabTableAdd, TabsPastTheScreenAreLaidOutByLabelWidth) {
+  // 2 + 6 x 81 = 488 pixels of standard tabs do not fit a 380-pixel screen.
+  TabTable table;
+  const TabMetrics narrow{28, 80, 380};
   AddAll(table, narrow);
   int left = 2;
   for (int i = 0; i < 6; ++i) {
@@ -112,7 +125,7 @@ TEST(TabTableAdd, LabelIsAnOwnedCopyCutToItsBuffer) {
 
 TEST(TabTableFind, FirstTabWithTheIdOrTheCount) {
   TabTable table;
-  const Page withoutProducts[] = {{2000, "Herbs", 35}, {2002, "Components", 80},
+  const Page withoutProducts[] = {{2000, "Herbs", 35}, {2002, "Components", 70},
                                   {2003, "Search", 42}, {2005, "Dictionary", 66}};
   for (const Page& p : withoutProducts) table.Add(p.id, p.label, p.labelWidth, kWide);
   table.Add(2003, "Again", 30, kWide);
