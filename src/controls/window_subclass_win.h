@@ -2,7 +2,7 @@
 // list of a combo box, an edit field): the program's object sees each
 // message first and passes on what it does not keep to the procedure it
 // replaced. Each window keeps its own replaced procedure and its own object
-// (a window property), so windows of one class may have different
+// (in its user data), so windows of one class may have different
 // behaviours, or none. The object belongs to its window: at WM_NCDESTROY the
 // replaced procedure is put back and the object deleted.
 #pragma once
@@ -19,7 +19,8 @@ class WindowSubclass {
   // is deleted when it cannot be installed: no window, a behaviour already
   // there, a procedure that cannot be replaced.
   static int Install(HWND window, WindowSubclass* object);
-  // The behaviour installed on window, or none.
+  // The behaviour installed on window, or none (also for a window whose
+  // procedure is not this mechanism's).
   static WindowSubclass* Of(HWND window);
 
   // 1 for a behaviour that takes the page's timer ticks (WM_TIMER with the
