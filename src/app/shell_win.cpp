@@ -194,6 +194,19 @@ void SaveSettingsWithFrame(HWND frame) {
 
 // --- the message loop
 
+namespace {
+// The program's own window under the screen point of a wheel message, else
+// the window the message came for.
+HWND WheelTarget(HWND focus, LPARAM at) {
+  POINT p{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  HWND under = WindowFromPoint(p);
+  if (!under || !IsWindowEnabled(under)) return focus;
+  DWORD process = 0;
+  GetWindowThreadProcessId(under, &process);
+  return process == GetCurrentProcessId() ? under : focus;
+}
+}  // namespace
+
 int RunMessageLoop() {
   MSG msg{};
   for (;;) {
@@ -205,6 +218,9 @@ int RunMessageLoop() {
     // for the active page, whichever child had the focus.
     if (msg.message == WM_KEYUP && msg.wParam == VK_F1 && Shell().mainWindow)
       msg.hwnd = Shell().mainWindow;
+    // The wheel scrolls the window under the mouse, as users expect, not
+    // the window that has the keyboard focus (a list, after a choice).
+    if (msg.message == WM_MOUSEWHEEL) msg.hwnd = WheelTarget(msg.hwnd, msg.lParam);
     DispatchMessageA(&msg);
   }
   return static_cast<int>(msg.wParam);

@@ -75,6 +75,23 @@ ScrollStepResult ScrollStep(const ScrollBarState& bar, ScrollRequest request, in
   return r;
 }
 
+WheelStepResult WheelStep(const ScrollBarState& bar, int rest, int delta, int linesPerNotch) {
+  if ((rest > 0 && delta < 0) || (rest < 0 && delta > 0)) rest = 0;
+  const long long total = static_cast<long long>(rest) + delta;
+  const long long notches = total / kWheelNotch;
+  WheelStepResult r;
+  r.rest = static_cast<int>(total - notches * kWheelNotch);
+  r.step.position = bar.position;
+  if (notches == 0) return r;
+  const long long perNotch = linesPerNotch > 0 ? linesPerNotch : (bar.page > 0 ? bar.page : 1);
+  const long long wanted = bar.position - notches * perNotch;
+  const int top = LastScrollPosition(bar);
+  const int last = bar.page > 0 && top > 0 ? top : 0;
+  r.step.position = static_cast<int>(wanted < 0 ? 0 : (wanted > last ? last : wanted));
+  r.step.redraw = r.step.position != bar.position ? ScrollRedraw::kAll : ScrollRedraw::kNothing;
+  return r;
+}
+
 int CanTile(const BackgroundTexture& texture) {
   return texture.bitmap && texture.width > 0 && texture.height > 0;
 }

@@ -79,6 +79,19 @@ int LastScrollPosition(const ScrollBarState& bar);
 // bits). Every result lies within 0 ... the last position.
 ScrollStepResult ScrollStep(const ScrollBarState& bar, ScrollRequest request, int thumb);
 
+// The mouse wheel: a notch is 120 units of delta (finer wheels send less at
+// a time), positive when the wheel turns away from the user, which moves the
+// text back towards its start. A notch moves linesPerNotch lines, or a page
+// when linesPerNotch is 0 or less (the system's "one page" setting). rest
+// carries the part of a notch not yet scrolled; it is dropped when the
+// wheel turns the other way. The position stays within 0 ... the last.
+inline constexpr int kWheelNotch = 120;
+struct WheelStepResult {
+  ScrollStepResult step;
+  int rest = 0;
+};
+WheelStepResult WheelStep(const ScrollBarState& bar, int rest, int delta, int linesPerNotch);
+
 // The hypertext window's background: which texture it tiles, where the
 // tiles go so that the texture moves with the text, and how often a change
 // of the system palette repaints the window.

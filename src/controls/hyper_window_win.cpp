@@ -97,6 +97,8 @@ class HyperWindow {
   void OnHighlights(int count, const char* const* terms);
   void OnScroll(WPARAM request);
   void OnMouseMove(int x, int y);
+  void OnWheel(int delta);
+  void OnKeyDown(WPARAM key);
   void OnLeftButtonDown(int x, int y);
   void OnTimer();
   void OnContextMenu(int x, int y);
@@ -120,6 +122,7 @@ class HyperWindow {
   int ownWidth_ = 0;
   int ownHeight_ = 0;
   int storedScroll_ = 0;  // the scroll position as the window last set it
+  int wheelRest_ = 0;     // the part of a wheel notch not yet scrolled
   HoverState hover_;
   HWND hoverPrompt_ = nullptr;
   // The word of the last menu, for its commands (they arrive after the menu
@@ -154,6 +157,8 @@ LRESULT HyperWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: OnMenuCommand(LOWORD(wParam)); break;
     case WM_TIMER: OnTimer(); break;
     case WM_VSCROLL: OnScroll(wParam); break;
+    case WM_MOUSEWHEEL: OnWheel(static_cast<short>(HIWORD(wParam))); return 0;
+    case WM_KEYDOWN: OnKeyDown(wParam); break;
     case WM_MOUSEMOVE: OnMouseMove(x, y); break;
     case WM_LBUTTONDOWN: OnLeftButtonDown(x, y); break;
     case WM_RBUTTONUP: OnContextMenu(x, y); break;
@@ -346,6 +351,41 @@ void HyperWindow::OnScroll(WPARAM wParam) {
   }
 }
 
+void HyperWindow::OnWheel(int delta) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE;
+  if (!GetScrollInfo(window_, SB_VERT, &info)) return;
+  UINT perNotch = 3;
+  if (!SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &perNotch, 0)) perNotch = 3;
+  ScrollBarState bar;
+  bar.position = storedScroll_;
+  bar.max = info.nMax;
+  bar.page = static_cast<int>(info.nPage);
+  const int lines = perNotch == WHEEL_PAGESCROLL || perNotch > 1000 ? 0 : static_cast<int>(perNotch);
+  const WheelStepResult r = WheelStep(bar, wheelRest_, delta, lines);
+  wheelRest_ = r.rest;
+  if (r.step.position == bar.position) return;
+  // Through the thumb request, so that the bar, the stored position and the
+  // repaint go the one way every scroll goes.
+  OnScroll(MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(r.step.position)));
+}
+
+// With the keyboard focus the window scrolls by the keys a text view uses.
+void HyperWindow::OnKeyDown(WPARAM key) {
+  int request = -1;
+  switch (key) {
+    case VK_UP: request = SB_LINEUP; break;
+    case VK_DOWN: request = SB_LINEDOWN; break;
+    case VK_PRIOR: request = SB_PAGEUP; break;
+    case VK_NEXT: request = SB_PAGEDOWN; break;
+    case VK_HOME: request = SB_TOP; break;
+    case VK_END: request = SB_BOTTOM; break;
+    default: return;
+  }
+  OnScroll(MAKEWPARAM(request, 0));
+}
+
 void HyperWindow::OnMouseMove(int x, int y) {
   const int over = HitHyperWord(document_, ToDocumentPoint(x, y), HitKind::kClickable) >= 0;
   SetCursor(over ? HandCursor() : LoadCursorA(nullptr, IDC_ARROW));
@@ -353,7 +393,12 @@ void HyperWindow::OnMouseMove(int x, int y) {
 
 void HyperWindow::OnLeftButtonDown(int x, int y) {
   const int index = HitHyperWord(document_, ToDocumentPoint(x, y), HitKind::kClickable);
-  if (index < 0) return;
+  // A click beside the hyperwords takes the keyboard focus for scrolling by
+  // keys; a hyperword leads on to another entry and leaves the focus alone.
+  if (index < 0) {
+    SetFocus(window_);
+    return;
+  }
   HWND page = MainWindow();
   RECT list{};
   SendMessageA(page, PM_GETLISTRECT, 0, reinterpret_cast<LPARAM>(&list));

@@ -7,6 +7,11 @@ been invalidated whole and painted again there (fwdriver's "capture" of the
 window's client area before and after its "repaint"). A step that changes
 nothing on the screen ends a walk; SB_BOTTOM and SB_TOP then show that it
 ended at the bottom and at the top.
+
+The wheel scrolls the window under the mouse: a wheel message for the list
+that has the keyboard focus, at a point over the text, scrolls the text by
+the system's three lines a notch and leaves the list where it was; the keys
+of a text view scroll the text.
 """
 import os
 import subprocess
@@ -19,6 +24,9 @@ from fwpages import TextPage, table_keys  # noqa: E402
 
 WM_VSCROLL = 0x0115
 SB_LINEUP, SB_LINEDOWN, SB_TOP, SB_BOTTOM = 0, 1, 6, 7
+WM_MOUSEWHEEL = 0x020A
+LB_GETTOPINDEX = 0x018E
+WHEEL_NOTCH = 120
 # More steps than any entry of the sample has lines: the walk must end before.
 MAX_STEPS = 400
 
@@ -123,6 +131,56 @@ class ScrollPaintTest(fwe2e.TestCase):
             scroll(SB_TOP)
             self.assertEqual(capture(repainted_path), top, "SB_LINEUP stopped below the top")
             self.assertIsNone(s.find_msgbox(timeout=0.5))
+            self.assertEqual(s.close_program(), 0)
+
+    def test_the_wheel_over_the_text_and_the_keys_scroll_it(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+            s.start("/s")
+            s.mouse_move(1270, 1010)
+            page = ComponentsPage(s).activate()
+            name = longest_component(s.install)
+            page.click_item(page.items().index(name))
+            self.assertEqual(page.wait_title(name.upper()), name.upper())
+            picture = os.path.join(s.run_dir, "window.ppm")
+
+            def capture():
+                s.driver("sleep", 200)
+                return s.driver("capture", page.hyperwin, fwe2e.windows_path(picture)).split()[2]
+
+            def wheel(delta):
+                (left, top, right, bottom), _, _ = s.window_rect(page.hyperwin)
+                at = (((top + bottom) // 2 & 0xFFFF) << 16) | ((left + right) // 2 & 0xFFFF)
+                s.driver("post", page.list_box, WM_MOUSEWHEEL, (delta & 0xFFFF) << 16, at)
+
+            list_top = page.send(page.list_box, LB_GETTOPINDEX)
+            start = capture()
+            wheel(-WHEEL_NOTCH)
+            one_notch = capture()
+            self.assertNotEqual(one_notch, start, "the wheel did not scroll the text")
+            self.assertEqual(page.send(page.list_box, LB_GETTOPINDEX), list_top,
+                             "the wheel scrolled the list under the focus instead")
+            s.driver("send", page.hyperwin, WM_VSCROLL, SB_TOP, 0)
+            for _ in range(3):
+                s.driver("send", page.hyperwin, WM_VSCROLL, SB_LINEDOWN, 0)
+            self.assertEqual(capture(), one_notch, "a notch is not three lines")
+            wheel(WHEEL_NOTCH)
+            self.assertEqual(capture(), start)
+
+            # Keys: Page Down moves, End goes to the bottom, Home back to the start.
+            s.send_key(page.hyperwin, "NEXT")
+            page_down = capture()
+            self.assertNotIn(page_down, (start, one_notch))
+            s.send_key(page.hyperwin, "END")
+            bottom = capture()
+            s.driver("send", page.hyperwin, WM_VSCROLL, SB_BOTTOM, 0)
+            self.assertEqual(capture(), bottom)
+            s.send_key(page.hyperwin, "HOME")
+            self.assertEqual(capture(), start)
+            s.send_key(page.hyperwin, "DOWN")
+            self.assertNotEqual(capture(), start)
+            s.send_key(page.hyperwin, "UP")
+            self.assertEqual(capture(), start)
             self.assertEqual(s.close_program(), 0)
 
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct ScrollCase {
@@ -84,6 +86,54 @@ TEST(ScrollStep, DamagedBarValuesStayInRange) {
   EXPECT_EQ(r.position, 0);
   r = ScrollStep(ScrollBarState{-4, 49, 20}, ScrollRequest::kEndScroll, 0);
   EXPECT_EQ(r.position, 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct WheelCase {
+  const char* name;
+  int position;
+  int rest;
+  int delta;
+  int linesPerNotch;
+  int expected;
+  int expectedRest;
+};
+
+// 50 lines with a page of 20 (the last position is 30), three lines a notch
+// unless the case says otherwise; a positive delta turns towards the start.
+constexpr WheelCase kWheelCases[] = {
+    {"OneNotchTowardsTheEndMovesThreeLines", 10, 0, -120, 3, 13, 0},
+    {"OneNotchTowardsTheStartMovesThreeLines", 10, 0, 120, 3, 7, 0},
+    {"TwoNotchesAtOnce", 10, 0, -240, 3, 16, 0},
+    {"APartNotchWaitsForTheRest", 10, 0, -60, 3, 10, -60},
+    {"TheRestCompletesANotch", 10, -60, -60, 3, 13, 0},
+    {"TurningBackDropsTheRest", 10, -90, 60, 3, 10, 60},
+    {"StopsAtTheLastPosition", 29, 0, -120, 3, 30, 0},
+    {"StopsAtTheStart", 1, 0, 120, 3, 0, 0},
+    {"PageSettingMovesAPage", 5, 0, -120, 0, 25, 0},
+    {"AHugeDeltaStaysInRange", 10, 0, -32768, 3, 30, -8},
+};
+
+class WheelStepTest : public ::testing::TestWithParam<WheelCase> {};
+
+TEST_P(WheelStepTest, MovesByWholeNotchesWithinTheRange) {
+  const WheelCase& c = GetParam();
+  ScrollBarState bar{c.position, 49, 20};
+  const WheelStepResult r = WheelStep(bar, c.rest, c.delta, c.linesPerNotch);
+  EXPECT_EQ(r.step.position, c.expected);
+  EXPECT_EQ(r.rest, c.expectedRest);
+  EXPECT_EQ(r.step.redraw, c.expected != c.position ? ScrollRedraw::kAll : ScrollRedraw::kNothing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, WheelStepTest, ::testing::ValuesIn(kWheelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WheelStep, TextThatFitsItsWindowDoesNotMove) {
+  ScrollBarState bar{0, 0, 0};
+  EXPECT_EQ(WheelStep(bar, 0, -120, 3).step.position, 0);
 }
 
 }  // namespace
