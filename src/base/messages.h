@@ -60,6 +60,10 @@ inline constexpr unsigned PM_MAILTEXT = kWmUser + 31;
 inline constexpr unsigned PM_GETANNOTATIONEDIT = kWmUser + 32;
 // first: item data; second: the product name to add to the calculator.
 inline constexpr unsigned PM_ADDPRODUCT = kWmUser + 33;
+// Tab typed in a list page's list field, hypertext window or annotation
+// editor, to the main window for the active page: first parameter 1 for
+// Shift+Tab. The page moves the keyboard focus to its next pane.
+inline constexpr unsigned PM_TABFOCUS = kWmUser + 34;
 
 // Shell command ids sent with PM_SETMODE (the button bar's commands).
 inline constexpr unsigned kCommandCopy = 1001;

@@ -55,6 +55,14 @@ LRESULT AnnotationEditor::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (OnCommand(LOWORD(wParam))) return 0;
       break;
+    // Tab moves on to the page's next pane rather than into the note.
+    case WM_KEYDOWN:
+      if (wParam != VK_TAB) break;
+      SendMessageA(GetParent(Window()), PM_TABFOCUS, GetKeyState(VK_SHIFT) < 0, 0);
+      return 0;
+    case WM_CHAR:
+      if (wParam == '\t') return 0;
+      break;
     default:
       break;
   }

@@ -371,7 +371,8 @@ void HyperWindow::OnWheel(int delta) {
   OnScroll(MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(r.step.position)));
 }
 
-// With the keyboard focus the window scrolls by the keys a text view uses.
+// With the keyboard focus the window scrolls by the keys a text view uses;
+// Tab moves the focus on to the page's next pane.
 void HyperWindow::OnKeyDown(WPARAM key) {
   int request = -1;
   switch (key) {
@@ -381,6 +382,9 @@ void HyperWindow::OnKeyDown(WPARAM key) {
     case VK_NEXT: request = SB_PAGEDOWN; break;
     case VK_HOME: request = SB_TOP; break;
     case VK_END: request = SB_BOTTOM; break;
+    case VK_TAB:
+      SendMessageA(MainWindow(), PM_TABFOCUS, GetKeyState(VK_SHIFT) < 0, 0);
+      return;
     default: return;
   }
   OnScroll(MAKEWPARAM(request, 0));

@@ -195,6 +195,8 @@ LRESULT LISTPAGE::ListPageDefault(HWND mainWindow, UINT message, WPARAM wParam, 
       return OnGetListRect(lParam);
     case PM_GETANNOTATIONEDIT:
       return reinterpret_cast<LRESULT>(annotationEditor);
+    case PM_TABFOCUS:
+      return OnTabFocus(wParam != 0);
     case PM_GETCAPTION:
       return reinterpret_cast<LRESULT>(CaptionText(0));
     default:
@@ -216,6 +218,25 @@ LRESULT LISTPAGE::OnPaintMessage(HWND mainWindow) {
 LRESULT LISTPAGE::OnGetListRect(LPARAM lParam) const {
   if (RECT* out = reinterpret_cast<RECT*>(lParam)) *out = ToWinRect(Panes().list);
   return 0;
+}
+
+// The focus goes round the list, the hypertext window and the annotation
+// editor, passing what is not shown. The list's own field takes it with its
+// text selected, as an edit field reached by Tab does.
+LRESULT LISTPAGE::OnTabFocus(int backwards) const {
+  HWND panes[] = {currentList, hypertextWindow, annotationEditor};
+  int takes[3] = {};
+  int current = -1;
+  HWND focus = GetFocus();
+  for (int i = 0; i < 3; ++i) {
+    takes[i] = panes[i] && IsWindowVisible(panes[i]) && IsWindowEnabled(panes[i]);
+    if (focus && (focus == panes[i] || (panes[i] && IsChild(panes[i], focus)))) current = i;
+  }
+  const int next = NextFocusPane(takes, 3, current, backwards);
+  if (next < 0) return 0;
+  SetFocus(panes[next]);
+  if (next == 0) SendMessageA(panes[0], CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+  return 1;
 }
 
 LRESULT LISTPAGE::PassToHypertext(UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -302,17 +323,26 @@ class ConfirmingEdit : public WindowSubclass {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
       case WM_KEYDOWN:
+        if (wParam == VK_TAB) return PassTab();
         if (wParam != VK_RETURN) break;
         Confirm();
         return 0;
       case WM_CHAR:
-        // The character that follows Enter would only make the field beep.
-        if (wParam == '\r') return 0;
+        // The characters that follow Enter and Tab would only make the
+        // field beep.
+        if (wParam == '\r' || wParam == '\t') return 0;
         break;
       default:
         break;
     }
     return CallPrevious(message, wParam, lParam);
+  }
+
+  LRESULT PassTab() const {
+    HWND combo = GetParent(Window());
+    HWND owner = combo ? GetParent(combo) : nullptr;
+    if (owner) SendMessageA(owner, PM_TABFOCUS, GetKeyState(VK_SHIFT) < 0, 0);
+    return 0;
   }
 
   void Confirm() const {

@@ -193,6 +193,7 @@ class LISTPAGE : public PAGE {
  private:
   LRESULT OnPaintMessage(HWND mainWindow);
   LRESULT OnGetListRect(LPARAM lParam) const;
+  LRESULT OnTabFocus(int backwards) const;
   LRESULT PassToHypertext(UINT message, WPARAM wParam, LPARAM lParam) const;
   // Forgets that the editor holds this page's note (the page goes).
   void ReleaseAnnotationEditor() const;

@@ -56,3 +56,13 @@ PicturePlacement PlacePicture(const Rect& pane, int bw, int bh) {
   placed.dest = {x, y, x + dw, y + dh};
   return placed;
 }
+
+int NextFocusPane(const int* takes, int count, int current, int backwards) {
+  if (!takes || count <= 0) return -1;
+  if (current < 0 || current >= count) current = backwards ? count : -1;
+  for (int step = 1; step <= count; ++step) {
+    const int i = ((current + (backwards ? -step : step)) % count + count) % count;
+    if (takes[i]) return i;
+  }
+  return -1;
+}

@@ -59,3 +59,12 @@ struct PicturePlacement {
   int stretched = 0;
 };
 PicturePlacement PlacePicture(const Rect& pane, int bw, int bh);
+
+// Tab and Shift+Tab move the keyboard focus around a list page's panes in
+// their order: the list, the hypertext window, the annotation editor.
+// takes[i] says whether pane i can have the focus now (made, shown); current
+// is the pane that has it, or -1 for none of them. Returns the pane to give
+// the focus to: the next one that can take it (the previous with
+// backwards), going round; from none, the first (the last); -1 when no pane
+// can take it.
+int NextFocusPane(const int* takes, int count, int current, int backwards);

@@ -2,14 +2,17 @@
 """A list page's panes and the ways in and out of the program: a drag of the
 components page's vertical splitter bar moves the hypertext pane by the
 mouse's travel and saves the split as "Components\\Position"; Esc in the
-hypertext window ends the program with status 0; the splash stays up for
-its seconds at start-up and then goes."""
+hypertext window ends the program with status 0; Tab moves the keyboard
+focus from the list's field to the hypertext window, the annotation editor
+and round to the field, and types no tab into the note; the splash stays up
+for its seconds at start-up and then goes."""
 import os
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
+from fwpages import TextPage, wait_until  # noqa: E402
 from fwids import (KEY_ESCAPE, MAIN, MK_LBUTTON, PM_SETMODE, PROGRAM_KEY,  # noqa: E402
                    SPLASH_CLASS, TAB_COMPONENTS, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE,
                    lparam)
@@ -75,6 +78,31 @@ class PagePanesTest(fwe2e.TestCase):
             hyper = visible(s, "HyperWin")
             s.send_key(hyper["handle"], KEY_ESCAPE)
             self.assertEqual(s.wait_exit(30), 0)
+
+    def test_tab_moves_the_focus_round_the_panes(self):
+        with self.session() as s:
+            s.start("/s")
+            page = TextPage(s, TAB_COMPONENTS).activate()
+            page.click_item(0)
+            editor = page.editor()
+            note = s.get_text(editor)
+
+            def focus(expected):
+                """The focus once it is the window expected (keys are posted), or as it
+                is after a bounded wait."""
+                found = wait_until(lambda: s.driver("focus", MAIN).strip() == expected, timeout=5)
+                return expected if found else s.driver("focus", MAIN).strip()
+
+            s.click(page.edit, 5, 5)
+            self.assertEqual(focus(page.edit), page.edit)
+            s.send_key(page.edit, "TAB")
+            self.assertEqual(focus(page.hyperwin), page.hyperwin)
+            s.send_key(page.hyperwin, "TAB")
+            self.assertEqual(focus(editor), editor)
+            s.send_key(editor, "TAB")
+            self.assertEqual(focus(page.edit), page.edit)
+            self.assertEqual(s.get_text(editor), note, "Tab typed into the note")
+            self.assertEqual(s.close_program(), 0)
 
     def test_splash_stays_up_for_its_seconds(self):
         with self.session() as s:

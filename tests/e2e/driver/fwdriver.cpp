@@ -407,6 +407,15 @@ int DoFind(const Call& call) {
   return kDone;
 }
 
+// The window with the keyboard focus in the thread of the given window.
+int DoFocus(const Call& call) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(call.window, nullptr), &info)) return kNotFound;
+  Say(info.hwndFocus ? Handle(info.hwndFocus) : "none");
+  return kDone;
+}
+
 int DoListChildren(const Call& call) {
   EnumChildWindows(call.window, PrintChild, 0);
   return kDone;
@@ -885,6 +894,7 @@ const Command kCommands[] = {
     {"send", 4, 4, 1, DoSend, "PATH MSG WPARAM LPARAM", "send a message, print the result"},
     {"send-text", 4, 4, 1, DoSendText, "PATH MSG WPARAM LPARAM",
      "send a message whose answer is the address of a text\n\tin the window's process, print that text"},
+    {"focus", 1, 1, 1, DoFocus, "PATH", "the window with the keyboard focus in the window's thread"},
     {"send-key", 2, 2, 1, DoSendKey, "PATH KEY",
      "post key down and up (F1..F24, RETURN, ENTER, ESCAPE,\n\tTAB, SPACE, UP, DOWN, LEFT, RIGHT, "
      "HOME, END, BACK,\n\tDELETE, PRIOR, NEXT, a letter, a digit or a key code)"},

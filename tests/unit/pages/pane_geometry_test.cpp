@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 PaneBasis Basis(int right, int bottom, int u, int buttonRow = 0, int width = 0) {
@@ -122,5 +124,40 @@ TEST(PlacePicture, AnEmptyPaneOrPictureDrawsNothingVisible) {
   p = PlacePicture({0, 0, -5, 100}, 30, 30);
   EXPECT_EQ(p.dest.Width(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+struct FocusCase {
+  const char* name;
+  int takes[3];
+  int current;
+  int backwards;
+  int expected;
+};
+
+constexpr FocusCase kFocusCases[] = {
+    {"ListToText", {1, 1, 1}, 0, 0, 1},
+    {"TextToEditor", {1, 1, 1}, 1, 0, 2},
+    {"EditorRoundToList", {1, 1, 1}, 2, 0, 0},
+    {"BackFromListRoundToEditor", {1, 1, 1}, 0, 1, 2},
+    {"BackFromTextToList", {1, 1, 1}, 1, 1, 0},
+    {"AHiddenPaneIsPassed", {1, 0, 1}, 0, 0, 2},
+    {"FromNoneTheFirst", {1, 1, 1}, -1, 0, 0},
+    {"FromNoneBackwardsTheLast", {1, 1, 1}, -1, 1, 2},
+    {"OnlyTheCurrentTakesIt", {0, 1, 0}, 1, 0, 1},
+    {"NoneTakesIt", {0, 0, 0}, 1, 0, -1},
+};
+
+class NextFocusPaneTest : public ::testing::TestWithParam<FocusCase> {};
+
+TEST_P(NextFocusPaneTest, GoesRoundThePanesThatTakeTheFocus) {
+  const FocusCase& c = GetParam();
+  EXPECT_EQ(NextFocusPane(c.takes, 3, c.current, c.backwards), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, NextFocusPaneTest, ::testing::ValuesIn(kFocusCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
