@@ -20,7 +20,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
 from fwids import OPTIONS_KEY, SHOT_WINDOW, TAB_COMPONENTS  # noqa: E402
-from fwpages import TextPage, table_keys  # noqa: E402
+from fwpages import TextPage, table_keys, wait_until  # noqa: E402
 
 WM_VSCROLL = 0x0115
 SB_LINEUP, SB_LINEDOWN, SB_TOP, SB_BOTTOM = 0, 1, 6, 7
@@ -148,6 +148,17 @@ class ScrollPaintTest(fwe2e.TestCase):
                 s.driver("sleep", 200)
                 return s.driver("capture", page.hyperwin, fwe2e.windows_path(picture)).split()[2]
 
+            def changed_from(before):
+                """The picture once it differs from before (the wheel's message and the
+                keys are posted), or as it is after a bounded wait."""
+                seen = []
+
+                def differs():
+                    seen.append(capture())
+                    return seen[-1] != before
+                wait_until(differs, timeout=5)
+                return seen[-1]
+
             def wheel(delta):
                 (left, top, right, bottom), _, _ = s.window_rect(page.hyperwin)
                 at = (((top + bottom) // 2 & 0xFFFF) << 16) | ((left + right) // 2 & 0xFFFF)
@@ -156,7 +167,7 @@ class ScrollPaintTest(fwe2e.TestCase):
             list_top = page.send(page.list_box, LB_GETTOPINDEX)
             start = capture()
             wheel(-WHEEL_NOTCH)
-            one_notch = capture()
+            one_notch = changed_from(start)
             self.assertNotEqual(one_notch, start, "the wheel did not scroll the text")
             self.assertEqual(page.send(page.list_box, LB_GETTOPINDEX), list_top,
                              "the wheel scrolled the list under the focus instead")
@@ -165,22 +176,23 @@ class ScrollPaintTest(fwe2e.TestCase):
                 s.driver("send", page.hyperwin, WM_VSCROLL, SB_LINEDOWN, 0)
             self.assertEqual(capture(), one_notch, "a notch is not three lines")
             wheel(WHEEL_NOTCH)
-            self.assertEqual(capture(), start)
+            self.assertEqual(changed_from(one_notch), start)
 
             # Keys: Page Down moves, End goes to the bottom, Home back to the start.
             s.send_key(page.hyperwin, "NEXT")
-            page_down = capture()
+            page_down = changed_from(start)
             self.assertNotIn(page_down, (start, one_notch))
             s.send_key(page.hyperwin, "END")
-            bottom = capture()
+            bottom = changed_from(page_down)
             s.driver("send", page.hyperwin, WM_VSCROLL, SB_BOTTOM, 0)
             self.assertEqual(capture(), bottom)
             s.send_key(page.hyperwin, "HOME")
-            self.assertEqual(capture(), start)
+            self.assertEqual(changed_from(bottom), start)
             s.send_key(page.hyperwin, "DOWN")
-            self.assertNotEqual(capture(), start)
+            line_down = changed_from(start)
+            self.assertNotEqual(line_down, start)
             s.send_key(page.hyperwin, "UP")
-            self.assertEqual(capture(), start)
+            self.assertEqual(changed_from(line_down), start)
             self.assertEqual(s.close_program(), 0)
 
 
