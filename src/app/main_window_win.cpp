@@ -7,7 +7,11 @@
 #include "app/shell_win.h"
 #include "app/startup_win.h"
 #include "app/test_queries.h"
+#include "base/association.h"
 #include "base/messages.h"
+#include "base/path_util.h"
+#include "base/process_state.h"
+#include "base/settings.h"
 #include "controls/list_item_win.h"
 #include "base/reporter.h"
 #include "base/settings_key.h"
@@ -15,6 +19,7 @@
 #include "controls/hyper_window_win.h"
 #include "controls/prompt.h"
 #include "hypertext/hyperfile.h"
+#include "win/association_win.h"
 
 namespace {
 constexpr const char* kBibliographyFile = "bibliog.fwd";
@@ -83,7 +88,7 @@ int MainWindow::CreateButtonBar(const ProgramBarConditions& conditions) {
   ProgramBarButton buttons[kProgramBarButtons];
   const int n = ProgramBarButtons(conditions, buttons, kProgramBarButtons);
   for (int i = 0; i < n; ++i) bar_->AddButton(LoadGlyph(buttons[i].bitmap).Release(), buttons[i].prompt, buttons[i].commandId);
-  SetWebAvailable(conditions.web);
+  Process().webAvailable = conditions.web ? 1 : 0;
   return bar_->Layout(window_, static_cast<int>(BarSide::kBottom), 1);
 }
 
@@ -220,12 +225,22 @@ int MainWindow::OnCommand(unsigned id, LPARAM lParam) {
     case kCommandPrint: Print(); return 0;
     case kCommandBibliography: ShowBibliography(); return 0;
     case kCommandHelp: ShowHelp(window_, nullptr); return 0;
+    case kCommandMovie: PlayIntroMovie(); return 1;
+    case kCommandWeb: OpenWithAssociation(kWebExtension, kPublisherWebAddress, 1); return 1;
     case kCommandExit:
       ReleaseCapture();
       if (HWND frame = Shell().frame.window()) PostMessageA(frame, FM_CLOSE, 0, 0);
       return 1;
     default: return 0;
   }
+}
+
+// The movie folder's intro movie in the program registered for ".avi",
+// its play command first.
+void MainWindow::PlayIntroMovie() {
+  char path[sizeof TheSettings().movieFolder + 16];
+  if (!CopyText(path, sizeof path, TheSettings().movieFolder) || !AppendText(path, sizeof path, kIntroMovie)) return;
+  OpenWithAssociation(kMovieExtension, path, 1);
 }
 
 void MainWindow::Print() {

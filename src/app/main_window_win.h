@@ -62,6 +62,7 @@ class MainWindow {
   int OnCommand(unsigned id, LPARAM lParam);
   void SaveActivePage();
   void Print();
+  void PlayIntroMovie();
   void ShowBibliography();
   void LayOutButtonBar(int repaint);
 

@@ -60,6 +60,16 @@ std::string AssociationProgramName(const char* command, int dropQuote) {
   return std::string(text + start, end - start);
 }
 
+std::string ViewInMenuText(const char* programName) {
+  if (!programName || !programName[0]) return std::string();
+  std::string text = "View in ";
+  for (const char* p = programName; *p; ++p) {
+    text += *p;
+    if (*p == '&') text += '&';
+  }
+  return text;
+}
+
 int AssociationCommandLine(const char* command, const char* argument, std::string* line) {
   if (!command || !command[0] || !line) return 0;
   if (!argument) argument = "";

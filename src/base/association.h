@@ -10,6 +10,14 @@
 
 class SettingsStore;
 
+// The file types the program hands to other programs: exported and viewed
+// texts, rich texts, pictures and labels, web addresses, the movie.
+inline constexpr const char* kTextExtension = ".txt";
+inline constexpr const char* kRichTextExtension = ".rtf";
+inline constexpr const char* kPictureExtension = ".bmp";
+inline constexpr const char* kWebExtension = ".htm";
+inline constexpr const char* kMovieExtension = ".avi";
+
 // The command registered for the extension, or with nameOnly only the
 // program's file name (for menu texts, and as the test whether any program
 // is registered); "" when there is none. With preferPlay a non-empty play
@@ -24,6 +32,10 @@ std::string FindAssociation(const char* extension, int nameOnly, int preferPlay)
 // the first '%', '/', blank or double quote, up to that character. With
 // dropQuote a double quote at the start is passed over first.
 std::string AssociationProgramName(const char* command, int dropQuote);
+
+// The menu text "View in %s" with a program's name, an ampersand in it
+// doubled so that it shows as itself; "" without a name.
+std::string ViewInMenuText(const char* programName);
 
 // The command line that starts the command with the argument (a file path or
 // a web address). The first placeholder (a '%' and the character after it)

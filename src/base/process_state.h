@@ -7,6 +7,7 @@ struct ProcessState {
   int silent = 0;       // error message boxes are not shown
   int colourReset = 0;  // pages ignore their saved colours
   int debug = 0;        // working folder left as it was; help opened by bare name
+  int webAvailable = 0; // start-up found a program for ".HTM" and gave the bar its web button
   char startFolder[256] = {};    // working folder at process start
   char programFolder[256] = {};  // folder of the executable, no trailing backslash
 };

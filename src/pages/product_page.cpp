@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/association.h"
 #include "base/messages.h"
 
 namespace {
@@ -177,7 +178,7 @@ LabelPrint LabelPrintOf(int printableWidth, int offsetX, int offsetY, int screen
   return p;
 }
 
-int ProductListMenu(int onItem, int productTableList, ProductListMenuEntry* out, int size) {
+int ProductListMenu(int onItem, int productTableList, const char* textViewer, ProductListMenuEntry* out, int size) {
   if (!out || size < kProductListMenuSize) return 0;
   int n = 0;
   if (onItem && productTableList) {
@@ -185,6 +186,7 @@ int ProductListMenu(int onItem, int productTableList, ProductListMenuEntry* out,
     out[n++] = {0, ""};
   }
   out[n++] = {kMenuCopy, "Copy list to clipboard"};
+  if (textViewer && textViewer[0]) out[n++] = {kMenuViewText, ViewInMenuText(textViewer)};
   return n;
 }
 

@@ -116,12 +116,14 @@ LabelPrint LabelPrintOf(int printableWidth, int offsetX, int offsetY, int screen
 
 // The product-list behaviour's right-click menu: "Add To Nutribead" and a
 // separator for an item of a product table's list, then "Copy list to
-// clipboard". Returns the number of entries; the page shows no menu over a
-// list without items.
+// clipboard" and, with the name of the program registered for ".txt" (none
+// when textViewer is null or empty), "View in %s" (ampersands doubled).
+// Returns the number of entries, 0 when out holds fewer than
+// kProductListMenuSize; the page shows no menu over a list without items.
 struct ProductListMenuEntry {
   unsigned id = 0;  // 0 for a separator
-  const char* text = "";
+  std::string text;
 };
-inline constexpr int kProductListMenuSize = 3;
-int ProductListMenu(int onItem, int productTableList, ProductListMenuEntry* out, int size);
+inline constexpr int kProductListMenuSize = 4;
+int ProductListMenu(int onItem, int productTableList, const char* textViewer, ProductListMenuEntry* out, int size);
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/association.h"
 #include "base/dib.h"
 #include "base/messages.h"
 #include "base/path_util.h"
@@ -30,6 +31,7 @@
 #include "tables/list_info.h"
 #include "win/dib_win.h"
 #include "win/geometry_win.h"
+#include "win/association_win.h"
 #include "win/handles_win.h"
 #include "win/window_object_win.h"
 
@@ -142,11 +144,12 @@ class ProductListBehaviour : public WindowSubclass {
     if (count == LB_ERR || count <= 0) return;
     const LRESULT top = SendMessageA(list, LB_GETTOPINDEX, 0, 0);
     menuItem_ = ItemAtY(top == LB_ERR ? 0 : static_cast<int>(top), y, LineHeight(), static_cast<int>(count));
+    const std::string viewer = FindAssociation(kTextExtension, 1, 0);
     ProductListMenuEntry entries[kProductListMenuSize];
-    const int n = ProductListMenu(menuItem_ >= 0, 1, entries, kProductListMenuSize);
+    const int n = ProductListMenu(menuItem_ >= 0, 1, viewer.c_str(), entries, kProductListMenuSize);
     PopupMenu menu;
     if (!menu || n == 0) return;
-    for (int i = 0; i < n; ++i) menu.Add(entries[i].id, entries[i].text);
+    for (int i = 0; i < n; ++i) menu.Add(entries[i].id, entries[i].text.c_str());
     CloseOpenPrompt();
     PromptsHeldBack whileOpen;
     menu.TrackAtCursor(list);
@@ -157,6 +160,8 @@ class ProductListBehaviour : public WindowSubclass {
       if (page_ && menuItem_ >= 0) page_->AddToNutribead(combo_, menuItem_);
     } else if (id == kMenuCopy) {
       CopyListToClipboard(Window());
+    } else if (id == kMenuViewText) {
+      ViewListText(Window());
     }
   }
 
@@ -680,6 +685,8 @@ void PRODUCTS::OnPictureMenu(int x, int y) {
   if (!menu) return;
   menu.Add(kMenuCopy, "Copy Picture to Clipboard");
   menu.Add(kMenuPrint, "Print Picture");
+  const std::string view = ViewInMenuText(FindAssociation(kPictureExtension, 1, 0).c_str());
+  if (!view.empty()) menu.Add(kMenuViewPicture, view.c_str());
   POINT at{};
   GetCursorPos(&at);
   UINT chosen = 0;
@@ -691,6 +698,8 @@ void PRODUCTS::OnPictureMenu(int x, int y) {
   }
   if (chosen == kMenuCopy) CopyLabel();
   if (chosen == kMenuPrint) PrintLabel();
+  // The label's own file, as shown.
+  if (chosen == kMenuViewPicture && picturePath_[0]) OpenWithAssociation(kPictureExtension, picturePath_, 0);
 }
 
 // The clipboard takes the bitmap and the palette; the page loads the label

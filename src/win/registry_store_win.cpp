@@ -53,7 +53,9 @@ class RegistryStore : public SettingsStore {
   }
 
   // The longest name and value the key holds size the buffers of the
-  // enumeration, which is read the same way as Read.
+  // enumeration, which is read the same way as Read. An expandable value
+  // (commands such as %SystemRoot%\notepad.exe %1) comes with its
+  // environment variables expanded; one that no longer fits is not read.
   int ReadFirst(StoreHandle handle, char* buf, std::size_t size) override {
     HKEY key = Find(handle);
     if (!key || !buf || size == 0) return 0;
@@ -65,11 +67,13 @@ class RegistryStore : public SettingsStore {
     char* name = static_cast<char*>(std::calloc(longestName + 1, 1));
     char* data = static_cast<char*>(std::calloc(longestValue + 1, 1));
     int ok = 0;
+    DWORD type = 0;
     if (name && data) {
-      DWORD nameLength = longestName + 1, type = 0, got = longestValue;
+      DWORD nameLength = longestName + 1, got = longestValue;
       ok = RegEnumValueA(key, 0, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data), &got) ==
                ERROR_SUCCESS &&
-           (type == REG_SZ || type == REG_EXPAND_SZ) && got <= longestValue && CopyOut(data, got, buf, size);
+           (type == REG_SZ || type == REG_EXPAND_SZ) && got <= longestValue;
+      if (ok) ok = type == REG_EXPAND_SZ ? CopyExpanded(data, buf, size) : CopyOut(data, got, buf, size);
     }
     std::free(name);
     std::free(data);
@@ -95,6 +99,17 @@ class RegistryStore : public SettingsStore {
     std::memcpy(buf, data, length);
     buf[length] = 0;
     return 1;
+  }
+
+  static int CopyExpanded(const char* data, char* buf, std::size_t size) {
+    const DWORD needed = ExpandEnvironmentStringsA(data, nullptr, 0);
+    if (needed == 0 || needed > kLongestValue) return 0;
+    char* expanded = static_cast<char*>(std::calloc(needed + 1, 1));
+    if (!expanded) return 0;
+    const DWORD n = ExpandEnvironmentStringsA(data, expanded, needed + 1);
+    const int ok = n > 0 && n <= needed + 1 && CopyOut(expanded, n, buf, size);
+    std::free(expanded);
+    return ok;
   }
 
   static REGSAM Rights(StoreAccess access) {

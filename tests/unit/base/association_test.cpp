@@ -168,3 +168,14 @@ TEST(WriteWholeFile, WritesExactlyTheBytesAndReplacesTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViewInMenuText, NamesTheProgramWithItsAmpersandsShown) {
+  EXPECT_EQ(ViewInMenuText("NOTEPAD.EXE"), "View in NOTEPAD.EXE");
+  EXPECT_EQ(ViewInMenuText("R&D&.EXE"), "View in R&&D&&.EXE");
+  EXPECT_EQ(ViewInMenuText(""), "");
+  EXPECT_EQ(ViewInMenuText(nullptr), "");
+}
+
+}  // namespace
