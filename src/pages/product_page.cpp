@@ -131,6 +131,19 @@ LabelText LabelTextOf(const Rect& label, double bandTop, double bandBottom) {
 
 Rect WebButtonRect(const Rect& pane) { return {pane.left, pane.top - 24, pane.left + 20, pane.top - 4}; }
 
+namespace {
+constexpr Rect kOffScreenButton{-32000, -32000, -31980, -31980};
+}
+
+Rect WebButtonPlace(const Rect& pane, int webAvailable, const char* webAddress) {
+  if (!webAvailable || !webAddress || !webAddress[0]) return kOffScreenButton;
+  return WebButtonRect(pane);
+}
+
+int LineCaptionLeft(const Rect& pane, const Rect& webButton) {
+  return webButton == WebButtonRect(pane) ? pane.left + 23 : pane.left;
+}
+
 LabelName FitLabelName(const LabelText& label, MeasureName measure, void* context) {
   LabelName fit;
   const Rect& band = label.band;

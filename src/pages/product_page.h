@@ -99,6 +99,13 @@ LabelName FitLabelName(const LabelText& label, MeasureName measure, void* contex
 
 // The web button's place above the picture pane, 20 x 20.
 Rect WebButtonRect(const Rect& picturePane);
+// Where the web button is: above the pane when a web program is available
+// (the bar got its web button) and the product line has a web address;
+// otherwise off-screen, where no click or prompt reaches it.
+Rect WebButtonPlace(const Rect& picturePane, int webAvailable, const char* webAddress);
+// The left edge of the "%s Products" caption: the pane's, or 23 pixels
+// further right beside a web button.
+int LineCaptionLeft(const Rect& picturePane, const Rect& webButton);
 
 // A label printed: the scale 2 x ((W - ox) / screen width), integer
 // division, with W the printable width and ox the physical offset; the

@@ -264,4 +264,31 @@ TEST(WebButton, TwentyPixelsAboveThePane) {
   EXPECT_EQ(WebButtonRect({10, 100, 300, 400}), (Rect{10, 76, 30, 96}));
 }
 
+TEST(WebButton, OnlyWithAWebProgramAndAnAddressElseOffScreenAndTheCaptionAtTheEdge) {
+  const Rect pane{10, 100, 300, 400};
+  struct Case {
+    int webAvailable;
+    const char* address;
+    int shown;
+  } cases[] = {
+      {1, "http://www.larkspur.example.org/", 1},
+      {0, "http://www.larkspur.example.org/", 0},
+      {1, "", 0},
+      {1, nullptr, 0},
+      {0, "", 0},
+  };
+  for (const Case& c : cases) {
+    const Rect button = WebButtonPlace(pane, c.webAvailable, c.address);
+    SCOPED_TRACE(c.webAvailable);
+    if (c.shown) {
+      EXPECT_EQ(button, WebButtonRect(pane));
+      EXPECT_EQ(LineCaptionLeft(pane, button), 33);
+    } else {
+      EXPECT_LT(button.right, 0);
+      EXPECT_LT(button.bottom, 0);
+      EXPECT_EQ(LineCaptionLeft(pane, button), 10);
+    }
+  }
+}
+
 }  // namespace
