@@ -131,6 +131,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
           page ? reinterpret_cast<const char*>(page->WindowProc(window_, PM_GETCAPTION, 0, 0)) : nullptr;
       return CaptionCharOf(caption, static_cast<int>(wParam));
     }
+    case PM_MENUITEMID:
+    case PM_MENUITEMCHAR: return OnMenuItemQuery(message, wParam, lParam);
     case PM_PRODUCTSCONTAINING: return RouteProductsContaining(window_, wParam, lParam);
     default: break;
   }
@@ -233,6 +235,17 @@ int MainWindow::OnCommand(unsigned id, LPARAM lParam) {
       return 1;
     default: return 0;
   }
+}
+
+LRESULT MainWindow::OnMenuItemQuery(UINT message, WPARAM wParam, LPARAM lParam) const {
+  HMENU menu = reinterpret_cast<HMENU>(lParam);
+  const int count = IsMenu(menu) ? GetMenuItemCount(menu) : -1;
+  const int item = static_cast<int>(message == PM_MENUITEMID ? wParam : (wParam >> 16) & 0xFFFF);
+  if (count < 0 || item >= count) return -1;
+  if (message == PM_MENUITEMID) return static_cast<LRESULT>(GetMenuItemID(menu, item));
+  char text[256] = {};
+  if (GetMenuStringA(menu, static_cast<UINT>(item), text, sizeof text, MF_BYPOSITION) < 0) return -1;
+  return CaptionCharOf(text, static_cast<int>(wParam & 0xFFFF));
 }
 
 // The movie folder's intro movie in the program registered for ".avi",

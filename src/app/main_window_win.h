@@ -63,6 +63,7 @@ class MainWindow {
   void SaveActivePage();
   void Print();
   void PlayIntroMovie();
+  LRESULT OnMenuItemQuery(UINT message, WPARAM wParam, LPARAM lParam) const;
   void ShowBibliography();
   void LayOutButtonBar(int repaint);
 

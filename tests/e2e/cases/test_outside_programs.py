@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Programs registered for a file type view what the program hands them: with a
+program registered for ".txt" the list menus offer "View in NAME" after the
+copy, and choosing it starts that program with a new file "FWT*.tmp" in the
+temporary folder holding the list's text, one item and CR LF per line; without
+one the row is absent. The registered program here is the system's command
+interpreter copying the file it is given, so what it was given can be read
+back; the temporary folder has a blank in its name, so the file's path must
+reach the program as one argument."""
+import glob
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import fwe2e  # noqa: E402
+from fwids import (KEY_DOWN, KEY_ESCAPE, KEY_RETURN, MENU_CLASS, MENU_COPY, MENU_VIEW_TEXT,  # noqa: E402
+                   OPTIONS_KEY, SHOT_WINDOW, TAB_DICTIONARY, TAB_PRODUCTS)
+from fwpages import TextPage, menu_rows, wait_until  # noqa: E402
+
+TEMP_FOLDER = "temp files"  # under C:\, given to the program as its TEMP
+VIEWED = "viewed.txt"       # where the registered command copies its file
+COMMAND = r"C:\windows\system32\cmd.exe /c copy %1 C:\viewed.txt"
+
+
+def register_text_program(s):
+    s.reg_add_default(r"HKCR\.txt", "fwviewtest")
+    s.reg_add_default(r"HKCR\fwviewtest\shell\open\command", COMMAND)
+
+
+def use_temp_folder_with_a_blank(s):
+    os.makedirs(os.path.join(s.prefix, "drive_c", TEMP_FOLDER), exist_ok=True)
+    for name in ("TEMP", "TMP"):
+        s.reg_add(r"HKCU\Environment", name, "C:\\" + TEMP_FOLDER)
+
+
+def drive_c(s, *parts):
+    return os.path.join(s.prefix, "drive_c", *parts)
+
+
+def read_bytes(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+def open_menu(s, window, x, y):
+    s.click(window, x, y, "right")
+    menu = wait_until(lambda: s.find(MENU_CLASS), 10.0)
+    if not menu:
+        raise fwe2e.E2EError("the menu did not open")
+    return menu
+
+
+def choose_row(s, menu, rows, command):
+    """Takes the row with the command by the keyboard, as a user would."""
+    commands = [c for c, _ in rows if c != 0]
+    for _ in range(commands.index(command) + 1):
+        s.send_key(menu, KEY_DOWN)
+    s.send_key(menu, KEY_RETURN)
+    s.driver("wait-gone", menu, 5000)
+
+
+def close_menu(s, menu):
+    s.send_key(menu, KEY_ESCAPE)
+    s.driver("wait-gone", menu, 5000)
+
+
+class OutsideProgramsTest(fwe2e.TestCase):
+    def test_a_registered_text_program_views_a_list_in_a_temporary_file(self):
+        with self.session() as s:
+            register_text_program(s)
+            use_temp_folder_with_a_blank(s)
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+            s.reg_add(OPTIONS_KEY, "NewUserPrompt", "NO")
+            s.start("/s")
+            page = TextPage(s, TAB_DICTIONARY).activate()
+            items = page.items()
+            expected = "".join(item + "\r\n" for item in items).encode("latin-1")
+
+            menu = open_menu(s, page.list_box, 40, page.item_height() // 2)
+            rows = menu_rows(s, menu)
+            s.screenshot("list-menu-with-viewer")
+            commands = [c for c, _ in rows]
+            self.assertIn((MENU_VIEW_TEXT, "View in cmd.exe"), rows)
+            self.assertEqual(commands.index(MENU_VIEW_TEXT), commands.index(MENU_COPY) + 1)
+            choose_row(s, menu, rows, MENU_VIEW_TEXT)
+
+            viewed = wait_until(lambda: read_bytes(drive_c(s, VIEWED)), 30.0, 0.5)
+            self.assertEqual(viewed, expected)
+            made = glob.glob(drive_c(s, TEMP_FOLDER, "FWT*.tmp"))
+            self.assertEqual(len(made), 1, made)
+            self.assertEqual(read_bytes(made[0]), expected)
+
+            # The product list's menu offers the same, with the product list's text.
+            os.unlink(drive_c(s, VIEWED))
+            products = TextPage(s, TAB_PRODUCTS).activate()
+            names = products.items()
+            menu = open_menu(s, products.list_box, 40, products.item_height() // 2)
+            rows = menu_rows(s, menu)
+            self.assertEqual([c for c, _ in rows][-2:], [MENU_COPY, MENU_VIEW_TEXT])
+            self.assertEqual(rows[-1][1], "View in cmd.exe")
+            choose_row(s, menu, rows, MENU_VIEW_TEXT)
+            viewed = wait_until(lambda: read_bytes(drive_c(s, VIEWED)), 30.0, 0.5)
+            self.assertEqual(viewed, "".join(n + "\r\n" for n in names).encode("latin-1"))
+            self.assertEqual(len(glob.glob(drive_c(s, TEMP_FOLDER, "FWT*.tmp"))), 2)
+            self.assertIsNone(s.find_msgbox(timeout=0.5))
+            self.assertEqual(s.close_program(), 0)
+
+    def test_without_a_text_program_no_list_menu_offers_a_viewer(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+            s.reg_add(OPTIONS_KEY, "NewUserPrompt", "NO")
+            s.start("/s")
+            self.assertIsNone(s.reg_query(r"HKCR\.txt"))
+            page = TextPage(s, TAB_DICTIONARY).activate()
+            menu = open_menu(s, page.list_box, 40, page.item_height() // 2)
+            rows = menu_rows(s, menu)
+            close_menu(s, menu)
+            self.assertIn(MENU_COPY, [c for c, _ in rows])
+            self.assertNotIn(MENU_VIEW_TEXT, [c for c, _ in rows])
+            self.assertFalse([t for _, t in rows if t.startswith("View in")])
+            self.assertEqual(s.close_program(), 0)
+
+
+if __name__ == "__main__":
+    fwe2e.main()
