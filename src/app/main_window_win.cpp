@@ -20,6 +20,7 @@
 #include "controls/prompt.h"
 #include "hypertext/hyperfile.h"
 #include "win/association_win.h"
+#include "win/icon_glyph_win.h"
 
 namespace {
 constexpr const char* kBibliographyFile = "bibliog.fwd";
@@ -87,7 +88,13 @@ int MainWindow::CreateButtonBar(const ProgramBarConditions& conditions) {
   bar_ = std::make_unique<ButtonBar>(FrameDrawing{d.brush.Get(), d.lightPen.Get(), d.darkPen.Get(), Shell().shellColour});
   ProgramBarButton buttons[kProgramBarButtons];
   const int n = ProgramBarButtons(conditions, buttons, kProgramBarButtons);
-  for (int i = 0; i < n; ++i) bar_->AddButton(LoadGlyph(buttons[i].bitmap).Release(), buttons[i].prompt, buttons[i].commandId);
+  for (int i = 0; i < n; ++i) {
+    // The web button shows the icon of the program that opens web pages.
+    GdiBitmap glyph = buttons[i].commandId == kCommandWeb
+                          ? IconButtonBitmap(FindAssociation(".HTM", 0, 0).c_str(), buttons[i].bitmap)
+                          : LoadGlyph(buttons[i].bitmap);
+    bar_->AddButton(glyph.Release(), buttons[i].prompt, buttons[i].commandId);
+  }
   Process().webAvailable = conditions.web ? 1 : 0;
   return bar_->Layout(window_, static_cast<int>(BarSide::kBottom), 1);
 }

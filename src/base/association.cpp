@@ -60,6 +60,14 @@ std::string AssociationProgramName(const char* command, int dropQuote) {
   return std::string(text + start, end - start);
 }
 
+std::string AssociationProgramPath(const char* command) {
+  if (!command) return std::string();
+  if (*command == '"') ++command;
+  std::string path(command, std::strcspn(command, "\"%"));
+  while (!path.empty() && path.back() == ' ') path.pop_back();
+  return path;
+}
+
 std::string ViewInMenuText(const char* programName) {
   if (!programName || !programName[0]) return std::string();
   std::string text = "View in ";

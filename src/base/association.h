@@ -33,6 +33,11 @@ std::string FindAssociation(const char* extension, int nameOnly, int preferPlay)
 // dropQuote a double quote at the start is passed over first.
 std::string AssociationProgramName(const char* command, int dropQuote);
 
+// The program's path in a command, for its icon: a double quote at the
+// start passed over, the text cut at the next double quote and at the first
+// '%', blanks at its end dropped.
+std::string AssociationProgramPath(const char* command);
+
 // The menu text "View in %s" with a program's name, an ampersand in it
 // doubled so that it shows as itself; "" without a name.
 std::string ViewInMenuText(const char* programName);

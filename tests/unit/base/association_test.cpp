@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/memory_store.h"
@@ -176,6 +177,22 @@ TEST(ViewInMenuText, NamesTheProgramWithItsAmpersandsShown) {
   EXPECT_EQ(ViewInMenuText("R&D&.EXE"), "View in R&&D&&.EXE");
   EXPECT_EQ(ViewInMenuText(""), "");
   EXPECT_EQ(ViewInMenuText(nullptr), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssociationProgramPath, TheProgramBeforeItsArguments) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\WINDOWS\\NOTEPAD.EXE %1", "C:\\WINDOWS\\NOTEPAD.EXE"},
+      {"\"C:\\Program Files\\Web\\WEB.EXE\" \"%1\"", "C:\\Program Files\\Web\\WEB.EXE"},
+      {"C:\\APPS\\VIEW.EXE", "C:\\APPS\\VIEW.EXE"},
+      {"C:\\APPS\\VIEW.EXE /x %1", "C:\\APPS\\VIEW.EXE /x"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AssociationProgramPath(c.first), c.second) << c.first;
+  EXPECT_EQ(AssociationProgramPath(nullptr), "");
 }
 
 }  // namespace
