@@ -6,20 +6,47 @@ temporary folder holding the list's text, one item and CR LF per line; without
 one the row is absent. The registered program here is the system's command
 interpreter copying the file it is given, so what it was given can be read
 back; the temporary folder has a blank in its name, so the file's path must
-reach the program as one argument."""
+reach the program as one argument. The movie and web buttons appear with
+programs registered for ".avi" and ".htm" and start their play commands with
+the intro movie and the publisher's address; the product page's web button
+opens the product line's address, and its label menu views the label's file
+in the ".bmp" program."""
 import glob
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwids import (KEY_DOWN, KEY_ESCAPE, KEY_RETURN, MENU_CLASS, MENU_COPY, MENU_VIEW_TEXT,  # noqa: E402
-                   OPTIONS_KEY, SHOT_WINDOW, TAB_DICTIONARY, TAB_PRODUCTS)
+from fwids import (BAR, KEY_DOWN, KEY_ESCAPE, KEY_RETURN, MAIN, MENU_CLASS, MENU_COPY,  # noqa: E402
+                   MENU_VIEW_PICTURE, MENU_VIEW_TEXT, OPTIONS_KEY, PANE_PICTURE, SHOT_WINDOW,
+                   TAB_DICTIONARY, TAB_PRODUCTS)
 from fwpages import TextPage, menu_rows, wait_until  # noqa: E402
 
 TEMP_FOLDER = "temp files"  # under C:\, given to the program as its TEMP
 VIEWED = "viewed.txt"       # where the registered command copies its file
 COMMAND = r"C:\windows\system32\cmd.exe /c copy %1 C:\viewed.txt"
+PUBLISHER = "http://www.halvorn.example.org/"
+PRODUCT_LINE = "http://www.larkspur.example.org/"
+LABELLED = "Black Cohosh Extract 20 mg"
+
+
+def register(s, extension, file_type, verb, command):
+    s.reg_add_default("HKCR\\" + extension, file_type)
+    s.reg_add_default("HKCR\\%s\\shell\\%s\\command" % (file_type, verb), command)
+
+
+def echo_to(name):
+    return "C:\\windows\\system32\\cmd.exe /c echo %1> C:\\" + name
+
+
+def echoed(s, name):
+    """The argument a command of echo_to(name) was given, without its quotes."""
+    data = read_bytes(drive_c(s, name))
+    return data.decode("latin-1").strip().strip('"') if data else None
+
+
+def button_left(index):
+    return 4 + 33 * index  # the bar's 29-pixel squares, 4 pixels apart
 
 
 def register_text_program(s):
@@ -121,6 +148,52 @@ class OutsideProgramsTest(fwe2e.TestCase):
             self.assertIn(MENU_COPY, [c for c, _ in rows])
             self.assertNotIn(MENU_VIEW_TEXT, [c for c, _ in rows])
             self.assertFalse([t for _, t in rows if t.startswith("View in")])
+            self.assertEqual(s.close_program(), 0)
+
+
+    def test_registered_programs_play_the_movie_open_web_addresses_and_view_labels(self):
+        with self.session() as s:
+            # Start-up asks for the programs without preferring play: each file
+            # type has an open command; the commands prefer play.
+            register(s, ".avi", "fwmovietest", "open", echo_to("movie-open.txt"))
+            s.reg_add_default(r"HKCR\fwmovietest\shell\play\command", echo_to("movie.txt"))
+            register(s, ".htm", "fwwebtest", "open", echo_to("web-open.txt"))
+            s.reg_add_default(r"HKCR\fwwebtest\shell\play\command", echo_to("web-play.txt"))
+            register(s, ".bmp", "fwpicturetest", "open", r"C:\windows\system32\cmd.exe /c copy %1 C:\picture.bmp")
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+            s.reg_add(OPTIONS_KEY, "NewUserPrompt", "NO")
+            s.start("/s")
+
+            # Copy, print, options, then the movie and web buttons.
+            s.click(BAR, button_left(3) + 14, 18)
+            movie = wait_until(lambda: echoed(s, "movie.txt"), 30.0, 0.5)
+            self.assertTrue(movie and movie.upper().endswith("\\AVI\\RIZUVED2.AVI"), movie)
+            s.click(BAR, button_left(4) + 14, 18)
+            self.assertEqual(wait_until(lambda: echoed(s, "web-play.txt"), 30.0, 0.5), PUBLISHER)
+            self.assertIsNone(read_bytes(drive_c(s, "web-open.txt")))
+            self.assertIsNone(read_bytes(drive_c(s, "movie-open.txt")))
+
+            # The product page's web button, above the picture pane.
+            os.unlink(drive_c(s, "web-play.txt"))
+            page = TextPage(s, TAB_PRODUCTS).activate()
+            left, top, _, _ = page.pane(PANE_PICTURE)
+            s.click(MAIN, left + 10, top - 14)
+            self.assertEqual(wait_until(lambda: echoed(s, "web-play.txt"), 30.0, 0.5), PRODUCT_LINE)
+
+            # The label's own file in the ".bmp" program.
+            products = page.items()
+            page.click_item(products.index(LABELLED))
+            self.assertEqual(page.wait_title(LABELLED.upper()), LABELLED.upper())
+            left, top, right, bottom = page.pane(PANE_PICTURE)
+            menu = open_menu(s, MAIN, (left + right) // 2, (top + bottom) // 2)
+            rows = menu_rows(s, menu)
+            self.assertEqual(rows[-1], (MENU_VIEW_PICTURE, "View in cmd.exe"))
+            choose_row(s, menu, rows, MENU_VIEW_PICTURE)
+            picture = wait_until(lambda: read_bytes(drive_c(s, "picture.bmp")), 30.0, 0.5)
+            self.assertTrue(picture and picture.startswith(b"BM"))
+            labels = [read_bytes(f) for f in glob.glob(os.path.join(s.install, "labels", "*"))]
+            self.assertIn(picture, labels)
+            self.assertIsNone(s.find_msgbox(timeout=0.5))
             self.assertEqual(s.close_program(), 0)
 
 
