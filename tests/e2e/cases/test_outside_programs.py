@@ -18,7 +18,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
 from fwids import (BAR, KEY_DOWN, KEY_ESCAPE, KEY_RETURN, MAIN, MENU_CLASS, MENU_COPY,  # noqa: E402
-                   MENU_VIEW_PICTURE, MENU_VIEW_TEXT, OPTIONS_KEY, PANE_PICTURE, SHOT_WINDOW,
+                   MENU_VIEW_PICTURE, MENU_VIEW_RICH_TEXT, MENU_VIEW_TEXT, OPTIONS_KEY, PANE_PICTURE, SHOT_WINDOW,
                    TAB_DICTIONARY, TAB_PRODUCTS)
 from fwpages import TextPage, menu_rows, wait_until  # noqa: E402
 
@@ -132,6 +132,22 @@ class OutsideProgramsTest(fwe2e.TestCase):
             viewed = wait_until(lambda: read_bytes(drive_c(s, VIEWED)), 30.0, 0.5)
             self.assertEqual(viewed, "".join(n + "\r\n" for n in names).encode("latin-1"))
             self.assertEqual(len(glob.glob(drive_c(s, TEMP_FOLDER, "FWT*.tmp"))), 2)
+
+            # The annotation editor views its text unchanged; the ".rtf" program
+            # the prefix registers (its word processor) has its own row.
+            os.unlink(drive_c(s, VIEWED))
+            editor = products.editor()
+            note = "Viewed-as-written"
+            s.driver("set-text", editor, note)
+            self.assertEqual(wait_until(lambda: s.get_text(editor) == note, 10.0), True)
+            menu = open_menu(s, editor, 5, 5)
+            rows = menu_rows(s, menu)
+            self.assertEqual([c for c, _ in rows][:3], [MENU_COPY, MENU_VIEW_TEXT, MENU_VIEW_RICH_TEXT])
+            self.assertEqual(rows[1][1], "View in cmd.exe")
+            self.assertTrue(rows[2][1].startswith("View in "), rows[2])
+            choose_row(s, menu, rows, MENU_VIEW_TEXT)
+            viewed = wait_until(lambda: read_bytes(drive_c(s, VIEWED)), 30.0, 0.5)
+            self.assertEqual(viewed, note.encode("latin-1"))
             self.assertIsNone(s.find_msgbox(timeout=0.5))
             self.assertEqual(s.close_program(), 0)
 
