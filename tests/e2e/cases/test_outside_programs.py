@@ -13,6 +13,7 @@ opens the product line's address, and its label menu views the label's file
 in the ".bmp" program."""
 import glob
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -25,6 +26,7 @@ from fwpages import TextPage, menu_rows, wait_until  # noqa: E402
 TEMP_FOLDER = "temp files"  # under C:\, given to the program as its TEMP
 VIEWED = "viewed.txt"       # where the registered command copies its file
 COMMAND = r"C:\windows\system32\cmd.exe /c copy %1 C:\viewed.txt"
+MENU_PRINT = 20004  # the hypertext window's "Print ... abstract", before the viewers
 PUBLISHER = "http://www.halvorn.example.org/"
 PRODUCT_LINE = "http://www.larkspur.example.org/"
 LABELLED = "Black Cohosh Extract 20 mg"
@@ -120,6 +122,24 @@ class OutsideProgramsTest(fwe2e.TestCase):
             self.assertEqual(len(made), 1, made)
             self.assertEqual(read_bytes(made[0]), expected)
 
+            # The hypertext window views the entry shown as plain text.
+            os.unlink(drive_c(s, VIEWED))
+            term = "Acne"
+            page.click_item(items.index(term))
+            self.assertEqual(page.wait_title(term.upper()), term.upper())
+            left, top, right, bottom = page.client_rect(page.hyperwin)
+            menu = open_menu(s, page.hyperwin, right - left - 30, bottom - top - 30)
+            rows = menu_rows(s, menu)
+            commands = [c for c, _ in rows]
+            self.assertEqual(commands.index(MENU_VIEW_TEXT), commands.index(MENU_PRINT) + 1)
+            self.assertEqual(rows[commands.index(MENU_VIEW_TEXT)][1], "View in cmd.exe")
+            choose_row(s, menu, rows, MENU_VIEW_TEXT)
+            viewed = wait_until(lambda: read_bytes(drive_c(s, VIEWED)), 30.0, 0.5)
+            plain = subprocess.run([os.environ["FWDATA"], "export", "--plain",
+                                    os.path.join(s.install, "data", "hyprdict.fwd"), term],
+                                   capture_output=True, timeout=60, check=True).stdout
+            self.assertEqual(viewed, plain)
+
             # The product list's menu offers the same, with the product list's text.
             os.unlink(drive_c(s, VIEWED))
             products = TextPage(s, TAB_PRODUCTS).activate()
@@ -131,7 +151,7 @@ class OutsideProgramsTest(fwe2e.TestCase):
             choose_row(s, menu, rows, MENU_VIEW_TEXT)
             viewed = wait_until(lambda: read_bytes(drive_c(s, VIEWED)), 30.0, 0.5)
             self.assertEqual(viewed, "".join(n + "\r\n" for n in names).encode("latin-1"))
-            self.assertEqual(len(glob.glob(drive_c(s, TEMP_FOLDER, "FWT*.tmp"))), 2)
+            self.assertEqual(len(glob.glob(drive_c(s, TEMP_FOLDER, "FWT*.tmp"))), 3)
 
             # The annotation editor views its text unchanged; the ".rtf" program
             # the prefix registers (its word processor) has its own row.
