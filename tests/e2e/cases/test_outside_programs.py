@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import fwe2e  # noqa: E402
 from fwids import (BAR, KEY_DOWN, KEY_ESCAPE, KEY_RETURN, MAIN, MENU_CLASS, MENU_COPY,  # noqa: E402
                    MENU_VIEW_PICTURE, MENU_VIEW_RICH_TEXT, MENU_VIEW_TEXT, OPTIONS_KEY, PANE_PICTURE, SHOT_WINDOW,
-                   TAB_DICTIONARY, TAB_PRODUCTS)
+                   TAB_DICTIONARY, TAB_NUTRIBEAD, TAB_PRODUCTS, AVAILABLE_LIST_ID, LB_GETITEMHEIGHT, PM_SETMODE)
 from fwpages import TextPage, menu_rows, wait_until  # noqa: E402
 
 TEMP_FOLDER = "temp files"  # under C:\, given to the program as its TEMP
@@ -168,6 +168,20 @@ class OutsideProgramsTest(fwe2e.TestCase):
             choose_row(s, menu, rows, MENU_VIEW_TEXT)
             viewed = wait_until(lambda: read_bytes(drive_c(s, VIEWED)), 30.0, 0.5)
             self.assertEqual(viewed, note.encode("latin-1"))
+
+            # The calculator's list of available products.
+            os.unlink(drive_c(s, VIEWED))
+            s.driver("send", MAIN, PM_SETMODE, TAB_NUTRIBEAD, -1)
+            available = wait_until(lambda: s.find("%s/%d" % (MAIN, AVAILABLE_LIST_ID)), 10.0)
+            self.assertTrue(available, "no list of available products")
+            offered = [fwe2e.unescape(line) for line in s.driver("list-items", available).splitlines()]
+            height = int(s.driver("send", available, LB_GETITEMHEIGHT, 0, 0))
+            menu = open_menu(s, available, 12, height // 2)
+            rows = menu_rows(s, menu)
+            self.assertEqual(rows[-2:], [(MENU_COPY, "Copy list to clipboard"), (MENU_VIEW_TEXT, "View in cmd.exe")])
+            choose_row(s, menu, rows, MENU_VIEW_TEXT)
+            viewed = wait_until(lambda: read_bytes(drive_c(s, VIEWED)), 30.0, 0.5)
+            self.assertEqual(viewed, "".join(n + "\r\n" for n in offered).encode("latin-1"))
             self.assertIsNone(s.find_msgbox(timeout=0.5))
             self.assertEqual(s.close_program(), 0)
 
