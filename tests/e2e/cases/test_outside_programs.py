@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import fwe2e  # noqa: E402
 from fwids import (BAR, KEY_DOWN, KEY_ESCAPE, KEY_RETURN, MAIN, MENU_CLASS, MENU_COPY,  # noqa: E402
                    MENU_VIEW_PICTURE, MENU_VIEW_RICH_TEXT, MENU_VIEW_TEXT, OPTIONS_KEY, PANE_PICTURE, SHOT_WINDOW,
-                   TAB_DICTIONARY, TAB_NUTRIBEAD, TAB_PRODUCTS, AVAILABLE_LIST_ID, LB_GETITEMHEIGHT, PM_SETMODE)
+                   TAB_DICTIONARY, TAB_HERBS, TAB_NUTRIBEAD, TAB_PRODUCTS, AVAILABLE_LIST_ID, LB_GETITEMHEIGHT, PM_SETMODE)
 from fwpages import TextPage, menu_rows, wait_until  # noqa: E402
 
 TEMP_FOLDER = "temp files"  # under C:\, given to the program as its TEMP
@@ -243,6 +243,21 @@ class OutsideProgramsTest(fwe2e.TestCase):
             self.assertTrue(picture and picture.startswith(b"BM"))
             labels = [read_bytes(f) for f in glob.glob(os.path.join(s.install, "labels", "*"))]
             self.assertIn(picture, labels)
+
+            # The herb page's picture, its own file.
+            os.unlink(drive_c(s, "picture.bmp"))
+            herbs = TextPage(s, TAB_HERBS).activate()
+            herbs.click_item(herbs.items().index("Echinacea"))
+            self.assertEqual(herbs.wait_title("ECHINACEA"), "ECHINACEA")
+            left, top, right, bottom = herbs.pane(PANE_PICTURE)
+            menu = open_menu(s, MAIN, (left + right) // 2, (top + bottom) // 2)
+            rows = menu_rows(s, menu)
+            self.assertEqual(rows[-1], (MENU_VIEW_PICTURE, "View in cmd.exe"))
+            choose_row(s, menu, rows, MENU_VIEW_PICTURE)
+            picture = wait_until(lambda: read_bytes(drive_c(s, "picture.bmp")), 30.0, 0.5)
+            self.assertTrue(picture and picture.startswith(b"BM"))
+            pictures = [read_bytes(f) for f in glob.glob(os.path.join(s.install, "bitmap", "*"))]
+            self.assertIn(picture, pictures)
             self.assertIsNone(s.find_msgbox(timeout=0.5))
             self.assertEqual(s.close_program(), 0)
 
