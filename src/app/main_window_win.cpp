@@ -7,7 +7,11 @@
 #include "app/shell_win.h"
 #include "app/startup_win.h"
 #include "app/test_queries.h"
+#include "base/association.h"
 #include "base/messages.h"
+#include "base/path_util.h"
+#include "base/process_state.h"
+#include "base/settings.h"
 #include "controls/list_item_win.h"
 #include "base/reporter.h"
 #include "base/settings_key.h"
@@ -15,6 +19,8 @@
 #include "controls/hyper_window_win.h"
 #include "controls/prompt.h"
 #include "hypertext/hyperfile.h"
+#include "win/association_win.h"
+#include "win/icon_glyph_win.h"
 
 namespace {
 constexpr const char* kBibliographyFile = "bibliog.fwd";
@@ -82,8 +88,14 @@ int MainWindow::CreateButtonBar(const ProgramBarConditions& conditions) {
   bar_ = std::make_unique<ButtonBar>(FrameDrawing{d.brush.Get(), d.lightPen.Get(), d.darkPen.Get(), Shell().shellColour});
   ProgramBarButton buttons[kProgramBarButtons];
   const int n = ProgramBarButtons(conditions, buttons, kProgramBarButtons);
-  for (int i = 0; i < n; ++i) bar_->AddButton(LoadGlyph(buttons[i].bitmap).Release(), buttons[i].prompt, buttons[i].commandId);
-  SetWebAvailable(conditions.web);
+  for (int i = 0; i < n; ++i) {
+    // The web button shows the icon of the program that opens web pages.
+    GdiBitmap glyph = buttons[i].commandId == kCommandWeb
+                          ? IconButtonBitmap(FindAssociation(".HTM", 0, 0).c_str(), buttons[i].bitmap)
+                          : LoadGlyph(buttons[i].bitmap);
+    bar_->AddButton(glyph.Release(), buttons[i].prompt, buttons[i].commandId);
+  }
+  Process().webAvailable = conditions.web ? 1 : 0;
   return bar_->Layout(window_, static_cast<int>(BarSide::kBottom), 1);
 }
 
@@ -126,6 +138,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
           page ? reinterpret_cast<const char*>(page->WindowProc(window_, PM_GETCAPTION, 0, 0)) : nullptr;
       return CaptionCharOf(caption, static_cast<int>(wParam));
     }
+    case PM_MENUITEMID:
+    case PM_MENUITEMCHAR: return OnMenuItemQuery(message, wParam, lParam);
     case PM_PRODUCTSCONTAINING: return RouteProductsContaining(window_, wParam, lParam);
     default: break;
   }
@@ -220,12 +234,33 @@ int MainWindow::OnCommand(unsigned id, LPARAM lParam) {
     case kCommandPrint: Print(); return 0;
     case kCommandBibliography: ShowBibliography(); return 0;
     case kCommandHelp: ShowHelp(window_, nullptr); return 0;
+    case kCommandMovie: PlayIntroMovie(); return 1;
+    case kCommandWeb: OpenWithAssociation(kWebExtension, kPublisherWebAddress, 1); return 1;
     case kCommandExit:
       ReleaseCapture();
       if (HWND frame = Shell().frame.window()) PostMessageA(frame, FM_CLOSE, 0, 0);
       return 1;
     default: return 0;
   }
+}
+
+LRESULT MainWindow::OnMenuItemQuery(UINT message, WPARAM wParam, LPARAM lParam) const {
+  HMENU menu = reinterpret_cast<HMENU>(lParam);
+  const int count = IsMenu(menu) ? GetMenuItemCount(menu) : -1;
+  const int item = static_cast<int>(message == PM_MENUITEMID ? wParam : (wParam >> 16) & 0xFFFF);
+  if (count < 0 || item >= count) return -1;
+  if (message == PM_MENUITEMID) return static_cast<LRESULT>(GetMenuItemID(menu, item));
+  char text[256] = {};
+  if (GetMenuStringA(menu, static_cast<UINT>(item), text, sizeof text, MF_BYPOSITION) < 0) return -1;
+  return CaptionCharOf(text, static_cast<int>(wParam & 0xFFFF));
+}
+
+// The movie folder's intro movie in the program registered for ".avi",
+// its play command first.
+void MainWindow::PlayIntroMovie() {
+  char path[sizeof TheSettings().movieFolder + 16];
+  if (!CopyText(path, sizeof path, TheSettings().movieFolder) || !AppendText(path, sizeof path, kIntroMovie)) return;
+  OpenWithAssociation(kMovieExtension, path, 1);
 }
 
 void MainWindow::Print() {

@@ -62,6 +62,8 @@ class MainWindow {
   int OnCommand(unsigned id, LPARAM lParam);
   void SaveActivePage();
   void Print();
+  void PlayIntroMovie();
+  LRESULT OnMenuItemQuery(UINT message, WPARAM wParam, LPARAM lParam) const;
   void ShowBibliography();
   void LayOutButtonBar(int repaint);
 

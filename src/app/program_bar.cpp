@@ -33,8 +33,6 @@ int Holds(Needs needs, const ProgramBarConditions& c) {
   }
   return 1;
 }
-
-int g_webAvailable = 0;
 }  // namespace
 
 int ProgramBarButtons(const ProgramBarConditions& conditions, ProgramBarButton* out, int max) {
@@ -47,6 +45,3 @@ int ProgramBarButtons(const ProgramBarConditions& conditions, ProgramBarButton* 
   }
   return n;
 }
-
-int WebAvailable() { return g_webAvailable; }
-void SetWebAvailable(int on) { g_webAvailable = on ? 1 : 0; }

@@ -21,7 +21,7 @@ inline constexpr int kProgramBarButtons = 10;
 // how many (at most max).
 int ProgramBarButtons(const ProgramBarConditions& conditions, ProgramBarButton* out, int max);
 
-// Whether the bar got its web button: the product page offers its company
-// button only then.
-int WebAvailable();
-void SetWebAvailable(int on);
+// The publisher's web site, which the web button opens (a build setting).
+inline constexpr const char* kPublisherWebAddress = FERNWISE_PUBLISHER_URL;
+// The intro movie the movie button plays, in the movie folder.
+inline constexpr const char* kIntroMovie = "RIZUVED2.AVI";

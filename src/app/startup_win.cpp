@@ -18,6 +18,7 @@
 #include "app/main_window_win.h"
 #include "controls/hyper_window_win.h"
 #include "controls/prompt_win.h"
+#include "base/association.h"
 #include "base/path_util.h"
 #include "base/process_state.h"
 #include "base/program_end.h"
@@ -194,12 +195,16 @@ int RestoreActivePage() {
   return 1;
 }
 
-// The mail button needs the mail support loaded, the movie button a
-// program registered for ".AVI" and the intro movie, the web button a
-// program registered for ".HTM"; the program looks none of them up, so the
-// three stay off the bar.
+// The movie button needs a program registered for ".AVI" and the intro
+// movie in the movie folder, the web button a program registered for
+// ".HTM". The mail support is not loaded, so the mail button stays off the
+// bar.
 int BuildButtonBar() {
   ProgramBarConditions conditions;
+  char movie[sizeof TheSettings().movieFolder + 16];
+  conditions.movie = !FindAssociation(".AVI", 1, 0).empty() && CopyText(movie, sizeof movie, TheSettings().movieFolder) &&
+                     AppendText(movie, sizeof movie, kIntroMovie) && PathExists(movie);
+  conditions.web = !FindAssociation(".HTM", 1, 0).empty();
   TheMainWindow().CreateButtonBar(conditions);
   return 1;
 }

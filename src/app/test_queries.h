@@ -27,6 +27,15 @@ inline constexpr unsigned PM_PANEFIELD = kWmUser + 63;
 // with first parameter 1 the milliseconds until the entry routine ran
 // (StartupEntryMs).
 inline constexpr unsigned PM_STARTUPMS = kWmUser + 64;
+// A pop-up menu the program has open, the handle its menu window gives for
+// MN_GETHMENU in the second parameter: PM_MENUITEMID answers the command id
+// of the item at the position in the first parameter (0 for a separator, -1
+// past the last item); PM_MENUITEMCHAR the character of an item's text, the
+// first parameter being position x 65536 + character index (0 at the text's
+// end, -1 past it or without such an item). They go to the main window,
+// whose thread runs the menu.
+inline constexpr unsigned PM_MENUITEMID = kWmUser + 65;
+inline constexpr unsigned PM_MENUITEMCHAR = kWmUser + 66;
 
 enum PaneName : int { kPaneList = 0, kPaneCaption = 1, kPanePicture = 2, kPaneHypertext = 3, kPaneAnnotation = 4 };
 enum PaneField : int { kPaneLeft = 0, kPaneTop = 1, kPaneRight = 2, kPaneBottom = 3 };

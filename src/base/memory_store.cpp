@@ -42,6 +42,18 @@ int MemoryStore::Read(StoreHandle key, const char* name, char* buf, std::size_t 
   return 1;
 }
 
+int MemoryStore::ReadFirst(StoreHandle key, char* buf, std::size_t size) {
+  auto k = open_.find(key);
+  if (k == open_.end() || !buf || size == 0) return 0;
+  if (k->second.access == StoreAccess::Write) return 0;
+  const auto& values = keys_[k->second.id];
+  if (values.empty()) return 0;
+  const std::string& text = values.begin()->second;
+  if (text.size() + 1 > size) return 0;
+  std::memcpy(buf, text.c_str(), text.size() + 1);
+  return 1;
+}
+
 int MemoryStore::Write(StoreHandle key, const char* name, const char* text) {
   auto k = open_.find(key);
   if (k == open_.end()) return 0;

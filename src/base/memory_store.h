@@ -16,6 +16,8 @@ class MemoryStore : public SettingsStore {
   StoreHandle Open(StoreRoot root, const char* path, StoreAccess access) override;
   void Close(StoreHandle key) override;
   int Read(StoreHandle key, const char* name, char* buf, std::size_t size) override;
+  // The first value in the order of the lower-cased names (the unnamed one first).
+  int ReadFirst(StoreHandle key, char* buf, std::size_t size) override;
   int Write(StoreHandle key, const char* name, const char* text) override;
 
   // Direct access for tests.

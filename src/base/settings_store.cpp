@@ -23,6 +23,11 @@ int StoreKey::ReadText(const char* name, char* buf, std::size_t size) const {
   return store_.Read(handle_, name, buf, size);
 }
 
+int StoreKey::ReadFirstText(char* buf, std::size_t size) const {
+  if (!handle_ || !buf || size == 0) return 0;
+  return store_.ReadFirst(handle_, buf, size);
+}
+
 int StoreKey::WriteText(const char* name, const char* text) const {
   if (!handle_) return 0;
   return store_.Write(handle_, name, text ? text : "");

@@ -25,6 +25,9 @@ class SettingsStore {
   // success, 0 when missing or when the value does not fit in size bytes;
   // on failure buf is left as it was.
   virtual int Read(StoreHandle key, const char* name, char* buf, std::size_t size) = 0;
+  // Copies the key's first value, whatever its name, in the store's order
+  // (the registry's enumeration order); the same rules as Read.
+  virtual int ReadFirst(StoreHandle key, char* buf, std::size_t size) = 0;
   // Stores text as a string value. Returns 1 on success, 0 on failure.
   virtual int Write(StoreHandle key, const char* name, const char* text) = 0;
 };
@@ -49,6 +52,7 @@ class StoreKey {
 
   int IsOpen() const { return handle_ != 0; }
   int ReadText(const char* name, char* buf, std::size_t size) const;
+  int ReadFirstText(char* buf, std::size_t size) const;
   int WriteText(const char* name, const char* text) const;
 
  private:

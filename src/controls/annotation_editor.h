@@ -2,7 +2,8 @@
 // the items of its right-click menu. The window is annotation_editor_win.cpp.
 #pragma once
 
-#include <cstddef>
+#include <string>
+#include <vector>
 
 inline constexpr const char* kAnnotationPrompt =
     "User annotation window.  Add any additional information or personal comments here.";
@@ -12,12 +13,14 @@ inline constexpr unsigned kAnnotationMenuSeparator = 0;
 
 struct AnnotationMenuRow {
   unsigned id;  // kAnnotationMenuSeparator for a separator
-  const char* text;
+  std::string text;
 };
 
-// The menu in order: "&Copy user annotation to clipboard" (20003), a
+// The menu in order: "&Copy user annotation to clipboard" (20003); "View in
+// %s" with the name of the program registered for ".txt" (20006) and for
+// ".rtf" (20007), each only when the name is there (not null nor empty); a
 // separator, "&Help" (20013).
-const AnnotationMenuRow* AnnotationMenuRows(std::size_t* count);
+std::vector<AnnotationMenuRow> AnnotationMenuRows(const char* textViewer, const char* richTextViewer);
 
 // The longest note the editor takes: one less than the store's text record
 // size (TextRecordSize), so that every note fits its record; 0 for a store

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/association.h"
 #include "base/messages.h"
 #include "base/reporter.h"
 #include "base/settings.h"
@@ -13,6 +14,7 @@
 #include "controls/prompt_win.h"
 #include "controls/window_subclass_win.h"
 #include "win/handles_win.h"
+#include "win/view_file_win.h"
 
 namespace {
 
@@ -29,7 +31,9 @@ class AnnotationEditor : public WindowSubclass {
   void OnPrompt(UINT message) const;
   void OnMenu() const;
   int OnCommand(unsigned id) const;
+  std::string Text() const;
   void CopyText() const;
+  void ViewText(const char* extension) const;
 
   RECT promptRegion_;  // the client rectangle, in the editor's coordinates
 };
@@ -79,9 +83,10 @@ void AnnotationEditor::OnPrompt(UINT message) const {
 void AnnotationEditor::OnMenu() const {
   PopupMenu menu;
   if (!menu) return;
-  std::size_t count = 0;
-  const AnnotationMenuRow* rows = AnnotationMenuRows(&count);
-  for (std::size_t i = 0; i < count; ++i) menu.Add(rows[i].id, rows[i].text);
+  const std::string text = FindAssociation(kTextExtension, 1, 0);
+  const std::string richText = FindAssociation(kRichTextExtension, 1, 0);
+  for (const AnnotationMenuRow& row : AnnotationMenuRows(text.c_str(), richText.c_str()))
+    menu.Add(row.id, row.text.c_str());
   PromptsHeldBack held;
   menu.TrackAtCursor(Window());
 }
@@ -91,6 +96,12 @@ int AnnotationEditor::OnCommand(unsigned id) const {
     case kMenuCopy:
       CopyText();
       return 1;
+    case kMenuViewText:
+      ViewText(kTextExtension);
+      return 1;
+    case kMenuViewRichText:
+      ViewText(kRichTextExtension);
+      return 1;
     case kMenuHelp:
       ShowHelp(GetParent(Window()), kAnnotationHelpKeyword);
       return 1;
@@ -99,17 +110,29 @@ int AnnotationEditor::OnCommand(unsigned id) const {
   }
 }
 
-// The whole text as plain text, on the clipboard owned by the main window.
-void AnnotationEditor::CopyText() const {
+// The whole text, as the editor holds it.
+std::string AnnotationEditor::Text() const {
   const int length = GetWindowTextLengthA(Window());
   std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
   const int copied = GetWindowTextA(Window(), text.data(), static_cast<int>(text.size()));
-  const std::size_t size = copied > 0 ? static_cast<std::size_t>(copied) : 0;
-  GlobalMemory block(text.data(), size + 1);
+  return std::string(text.data(), copied > 0 ? static_cast<std::size_t>(copied) : 0);
+}
+
+// The whole text as plain text, on the clipboard owned by the main window.
+void AnnotationEditor::CopyText() const {
+  const std::string text = Text();
+  GlobalMemory block(text.c_str(), text.size() + 1);
   if (!block) return;
   HWND main = GetParent(Window());
   OpenedClipboard clipboard(main ? main : Window());
   if (clipboard.IsOpen()) block.GiveToClipboard(CF_TEXT);
+}
+
+// The text unchanged in a new temporary file, opened with the program
+// registered for the extension.
+void AnnotationEditor::ViewText(const char* extension) const {
+  const std::string text = Text();
+  ViewInRegisteredProgram(text.data(), text.size(), extension);
 }
 
 }  // namespace

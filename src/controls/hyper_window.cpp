@@ -172,6 +172,8 @@ constexpr MenuRow kRows[] = {
     {kMenuPronounce, "P&ronounce \"%s\"", MenuArg::kWord, MenuNeed::kSound, MenuPart::kWord},
     {kMenuCopy, "&Copy \"%s\" abstract to clipboard", MenuArg::kTitle, MenuNeed::kAlways, MenuPart::kTitle},
     {kMenuPrint, "&Print \"%s\" abstract", MenuArg::kTitle, MenuNeed::kAlways, MenuPart::kTitle},
+    {kMenuViewText, "View in %s", MenuArg::kTextProgram, MenuNeed::kTextProgram, MenuPart::kTitle},
+    {kMenuViewRichText, "View in %s", MenuArg::kRichTextProgram, MenuNeed::kRichTextProgram, MenuPart::kTitle},
     {kMenuSeparator, "", MenuArg::kNone, MenuNeed::kAlways, MenuPart::kTitle},
     {kMenuHelp, "&Help", MenuArg::kNone, MenuNeed::kAlways, MenuPart::kEnd},
 };

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/association.h"
 #include "base/messages.h"
 #include "base/path_util.h"
 #include "base/settings.h"
@@ -25,6 +26,7 @@
 #include "win/dib_win.h"
 #include "win/gdi_handles_win.h"
 #include "win/handles_win.h"
+#include "win/view_file_win.h"
 #include "win/window_object_win.h"
 
 namespace {
@@ -62,10 +64,17 @@ class WindowQuestions : public MenuQuestions {
     return dictionary.RowCount() > 0 && dictionary.FindRow(word, 1) >= 0;
   }
   int HasSound(const char* recorded) override { return SoundPath(recorded) != nullptr; }
-  const char* ProgramFor(const char*) override { return nullptr; }
+  // Held here while the menu is built from it.
+  const char* ProgramFor(const char* extension) override {
+    std::string& name = CompareNoCase(extension, kRichTextExtension) == 0 ? richTextProgram_ : textProgram_;
+    name = FindAssociation(extension, 1, 0);
+    return name.empty() ? nullptr : name.c_str();
+  }
 
  private:
   HWND main_;
+  std::string textProgram_;
+  std::string richTextProgram_;
 };
 
 class HyperWindow {
@@ -508,6 +517,16 @@ void HyperWindow::OnMenuCommand(unsigned id) {
     // passes the request back to this window.
     case kMenuCopy: SendMessageA(main, PM_SETMODE, kCommandCopy, 0); break;
     case kMenuPrint: SendMessageA(main, PM_SETMODE, kCommandPrint, 0); break;
+    case kMenuViewText: {
+      const std::string plain = PlainTextForm(document_.Text());
+      ViewInRegisteredProgram(plain.data(), plain.size(), kTextExtension);
+      break;
+    }
+    case kMenuViewRichText: {
+      const std::string rich = RichTextForm(document_.Text());
+      ViewInRegisteredProgram(rich.data(), rich.size(), kRichTextExtension);
+      break;
+    }
     case kMenuHelp: ShowHelp(main, kHelpKeyword); break;
     default: break;
   }

@@ -1,5 +1,6 @@
 #include "controls/list_behaviour.h"
 
+#include "base/association.h"
 #include "base/messages.h"
 #include "tables/list_info.h"
 
@@ -36,6 +37,7 @@ std::vector<ListMenuItem> BuildListMenu(const ListMenuFacts& facts) {
     Add(&menu, kListMenuSeparator, "");
   }
   Add(&menu, kMenuCopy, "Copy list to clipboard");
+  if (facts.textViewer && facts.textViewer[0]) Add(&menu, kMenuViewText, ViewInMenuText(facts.textViewer));
   Add(&menu, kListMenuSeparator, "");
   Add(&menu, kMenuHelp, "&Help");
   return menu;

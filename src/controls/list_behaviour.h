@@ -32,14 +32,16 @@ struct ListMenuFacts {
   const char* itemText = "";     // its text
   std::uint32_t flags = 0;       // its ListInfo flags (0 without one)
   int herbTableList = 0;         // the list was filled last from the herb table
+  const char* textViewer = "";   // the program registered for ".txt", "" without one
 };
 
 // The menu, in order: "Pronounce \"%s\"" (20002) for an item with a sound;
 // "Show \"%s\" Abstract" (20001) for an item of a rich list or of a herb
-// list; a separator after those; "Copy list to clipboard" (20003); a
-// separator and "&Help" (20013). An ampersand in the name is doubled so
-// that it shows as itself. Below the last item only the list commands are
-// offered.
+// list; a separator after those; "Copy list to clipboard" (20003); "View
+// in %s" (20006) with the ".txt" program's name when there is one; a
+// separator and "&Help" (20013). An ampersand in the item's or the
+// viewer's name is doubled so that it shows as itself. Below the last item
+// only the list commands are offered.
 std::vector<ListMenuItem> BuildListMenu(const ListMenuFacts& facts);
 
 // The item at client y of a list scrolled to topIndex, lines lineHeight

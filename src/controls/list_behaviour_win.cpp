@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/association.h"
 #include "base/messages.h"
 #include "base/reporter.h"
 #include "base/settings.h"
@@ -20,6 +21,7 @@
 #include "tables/catalogue.h"
 #include "win/gdi_handles_win.h"
 #include "win/handles_win.h"
+#include "win/view_file_win.h"
 
 namespace {
 
@@ -187,6 +189,8 @@ void ListWindow::OnRightButtonUp(int y) {
   if (ListInfo* info = ItemInfo(menuItem_)) facts.flags = ItemFlags(*info, text.c_str(), ProgramItemLookups());
   const void* herbList = owner_;
   facts.herbTableList = herbList == HerbTable().AllList() || herbList == HerbTable().WhereList();
+  const std::string viewer = FindAssociation(kTextExtension, 1, 0);
+  facts.textViewer = viewer.c_str();
   const std::vector<ListMenuItem> items = BuildListMenu(facts);
 
   PopupMenu menu;
@@ -210,6 +214,9 @@ int ListWindow::OnCommand(unsigned id) {
     case kMenuCopy:
       CopyListToClipboard(Window());
       return 1;
+    case kMenuViewText:
+      ViewListText(Window());
+      return 1;
     case kMenuHelp:
       ShowHelp(GetParent(owner_), kListHelpKeyword);
       return 1;
@@ -231,14 +238,24 @@ std::string ListItemText(HWND list, int item) {
   return std::string(text.data(), static_cast<std::size_t>(copied));
 }
 
-void CopyListToClipboard(HWND list) {
+std::string ListText(HWND list) {
   const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
   std::string text;
   for (LRESULT i = 0; i < count; ++i) AppendCopyLine(&text, ListItemText(list, static_cast<int>(i)).c_str());
+  return text;
+}
+
+void CopyListToClipboard(HWND list) {
+  const std::string text = ListText(list);
   GlobalMemory block(text.c_str(), text.size() + 1);
   if (!block) return;
   OpenedClipboard clipboard(list);
   if (clipboard.IsOpen()) block.GiveToClipboard(CF_TEXT);
+}
+
+void ViewListText(HWND list) {
+  const std::string text = ListText(list);
+  ViewInRegisteredProgram(text.data(), text.size(), kTextExtension);
 }
 
 HWND InnerList(HWND combo) { return combo ? FindWindowExA(combo, nullptr, "ComboLBox", nullptr) : nullptr; }

@@ -22,6 +22,13 @@ HWND InnerList(HWND combo);
 // A list window's item text, whatever its length; "" for no such item.
 std::string ListItemText(HWND list, int item);
 
-// "Copy list to clipboard": every item of a list window followed by CR LF,
-// as plain text replacing the clipboard's contents.
+// Every item of a list window followed by CR LF.
+std::string ListText(HWND list);
+
+// "Copy list to clipboard": the list's text (ListText) as plain text
+// replacing the clipboard's contents.
 void CopyListToClipboard(HWND list);
+
+// "View in %s": the list's text (ListText) in a new temporary file, opened
+// with the program registered for ".txt" (kTextExtension).
+void ViewListText(HWND list);

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 
+#include "base/association.h"
 #include "base/messages.h"
 #include "base/path_util.h"
 #include "base/reporter.h"
@@ -21,6 +23,7 @@
 #include "tables/catalogue.h"
 #include "tables/list_control_win.h"
 #include "tables/list_info.h"
+#include "win/association_win.h"
 #include "win/dib_win.h"
 #include "win/geometry_win.h"
 #include "win/handles_win.h"
@@ -570,6 +573,8 @@ void HERBS::OnPictureMenu(int x, int y) {
   PopupMenu menu;
   if (!menu) return;
   menu.Add(kMenuCopy, "Copy Picture to Clipboard");
+  const std::string view = ViewInMenuText(FindAssociation(kPictureExtension, 1, 0).c_str());
+  if (!view.empty()) menu.Add(kMenuViewPicture, view.c_str());
   POINT at{};
   GetCursorPos(&at);
   UINT chosen = 0;
@@ -579,6 +584,8 @@ void HERBS::OnPictureMenu(int x, int y) {
         TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, MainWindow(), nullptr));
   }
   if (chosen == kMenuCopy) CopyPicture();
+  // The file of the picture shown: the plant's, or the part used's.
+  if (chosen == kMenuViewPicture && picturePath_[0]) OpenWithAssociation(kPictureExtension, picturePath_, 0);
 }
 
 // The clipboard takes the bitmap and the palette; the page loads the

@@ -18,7 +18,7 @@ const char* ListPromptOfId(int id) {
   return kResultsListPrompt;
 }
 
-int ListMenuRows(NutribeadListKind kind, int hasItem, ListMenuRow out[kMaxListMenuRows]) {
+int ListMenuRows(NutribeadListKind kind, int hasItem, const char* viewText, ListMenuRow out[kMaxListMenuRows]) {
   int n = 0;
   if (hasItem && kind == NutribeadListKind::kAvailable) {
     out[n++] = ListMenuRow{kMenuSelectProduct, "Select Product"};
@@ -31,6 +31,7 @@ int ListMenuRows(NutribeadListKind kind, int hasItem, ListMenuRow out[kMaxListMe
     out[n++] = ListMenuRow{0, nullptr};
   }
   out[n++] = ListMenuRow{kMenuCopy, "Copy list to clipboard"};
+  if (viewText && viewText[0]) out[n++] = ListMenuRow{kMenuViewText, viewText};
   return n;
 }
 

@@ -8,8 +8,8 @@
 #include "base/messages.h"
 
 // The menu commands (base/messages.h): kMenuSelectProduct,
-// kMenuEditQuantity, kMenuDeleteProduct and kMenuCopy, the id every list
-// menu gives its copy.
+// kMenuEditQuantity, kMenuDeleteProduct, and kMenuCopy and kMenuViewText,
+// the ids every list menu gives its copy and its viewer.
 
 // Each list's hover prompt, also its window text.
 inline constexpr const char* kChosenListPrompt =
@@ -41,9 +41,11 @@ inline constexpr int kMaxListMenuRows = 6;
 // The menu of a list of that kind, with or without an item under the mouse:
 // the available list's "Select Product" and a separator, the chosen list's
 // "Edit Quantity", a separator, "Delete Product" and a separator, each only
-// with an item; then "Copy list to clipboard" for every list. Returns the
-// number of rows written.
-int ListMenuRows(NutribeadListKind kind, int hasItem, ListMenuRow out[kMaxListMenuRows]);
+// with an item; then "Copy list to clipboard" for every list, and the
+// viewer's row (kMenuViewText) with viewText, "View in %s" with the name of
+// the program registered for ".txt", unless that is null or empty (the row
+// points at viewText). Returns the number of rows written.
+int ListMenuRows(NutribeadListKind kind, int hasItem, const char* viewText, ListMenuRow out[kMaxListMenuRows]);
 
 // The Edit Quantity field over an item whose row starts itemTop pixels
 // below the top of the list's client area: 1 pixel in from the left,

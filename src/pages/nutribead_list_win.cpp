@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/association.h"
 #include "base/messages.h"
 #include "base/reporter.h"
 #include "base/settings.h"
@@ -143,6 +144,9 @@ void NutribeadListWindow::RunCommand(unsigned command, int item) {
     case kMenuCopy:
       CopyListToClipboard(Window());
       break;
+    case kMenuViewText:
+      ViewListText(Window());
+      break;
     default:
       break;
   }
@@ -151,8 +155,9 @@ void NutribeadListWindow::RunCommand(unsigned command, int item) {
 // The menu at a screen point for the item (or none, -1); hover prompts are
 // held back while it is open.
 void NutribeadListWindow::ShowMenu(int item, POINT at) {
+  const std::string view = ViewInMenuText(FindAssociation(kTextExtension, 1, 0).c_str());
   ListMenuRow rows[kMaxListMenuRows];
-  const int n = ListMenuRows(Kind(), item >= 0, rows);
+  const int n = ListMenuRows(Kind(), item >= 0, view.c_str(), rows);
   PopupMenu menu;
   if (!menu) return;
   for (int i = 0; i < n; ++i) menu.Add(rows[i].id, rows[i].text);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/association.h"
 #include "base/messages.h"
 
 namespace {
@@ -130,6 +131,19 @@ LabelText LabelTextOf(const Rect& label, double bandTop, double bandBottom) {
 
 Rect WebButtonRect(const Rect& pane) { return {pane.left, pane.top - 24, pane.left + 20, pane.top - 4}; }
 
+namespace {
+constexpr Rect kOffScreenButton{-32000, -32000, -31980, -31980};
+}
+
+Rect WebButtonPlace(const Rect& pane, int webAvailable, const char* webAddress) {
+  if (!webAvailable || !webAddress || !webAddress[0]) return kOffScreenButton;
+  return WebButtonRect(pane);
+}
+
+int LineCaptionLeft(const Rect& pane, const Rect& webButton) {
+  return webButton == WebButtonRect(pane) ? pane.left + 23 : pane.left;
+}
+
 LabelName FitLabelName(const LabelText& label, MeasureName measure, void* context) {
   LabelName fit;
   const Rect& band = label.band;
@@ -177,7 +191,7 @@ LabelPrint LabelPrintOf(int printableWidth, int offsetX, int offsetY, int screen
   return p;
 }
 
-int ProductListMenu(int onItem, int productTableList, ProductListMenuEntry* out, int size) {
+int ProductListMenu(int onItem, int productTableList, const char* textViewer, ProductListMenuEntry* out, int size) {
   if (!out || size < kProductListMenuSize) return 0;
   int n = 0;
   if (onItem && productTableList) {
@@ -185,6 +199,7 @@ int ProductListMenu(int onItem, int productTableList, ProductListMenuEntry* out,
     out[n++] = {0, ""};
   }
   out[n++] = {kMenuCopy, "Copy list to clipboard"};
+  if (textViewer && textViewer[0]) out[n++] = {kMenuViewText, ViewInMenuText(textViewer)};
   return n;
 }
 

@@ -99,6 +99,13 @@ LabelName FitLabelName(const LabelText& label, MeasureName measure, void* contex
 
 // The web button's place above the picture pane, 20 x 20.
 Rect WebButtonRect(const Rect& picturePane);
+// Where the web button is: above the pane when a web program is available
+// (the bar got its web button) and the product line has a web address;
+// otherwise off-screen, where no click or prompt reaches it.
+Rect WebButtonPlace(const Rect& picturePane, int webAvailable, const char* webAddress);
+// The left edge of the "%s Products" caption: the pane's, or 23 pixels
+// further right beside a web button.
+int LineCaptionLeft(const Rect& picturePane, const Rect& webButton);
 
 // A label printed: the scale 2 x ((W - ox) / screen width), integer
 // division, with W the printable width and ox the physical offset; the
@@ -116,12 +123,14 @@ LabelPrint LabelPrintOf(int printableWidth, int offsetX, int offsetY, int screen
 
 // The product-list behaviour's right-click menu: "Add To Nutribead" and a
 // separator for an item of a product table's list, then "Copy list to
-// clipboard". Returns the number of entries; the page shows no menu over a
-// list without items.
+// clipboard" and, with the name of the program registered for ".txt" (none
+// when textViewer is null or empty), "View in %s" (ampersands doubled).
+// Returns the number of entries, 0 when out holds fewer than
+// kProductListMenuSize; the page shows no menu over a list without items.
 struct ProductListMenuEntry {
   unsigned id = 0;  // 0 for a separator
-  const char* text = "";
+  std::string text;
 };
-inline constexpr int kProductListMenuSize = 3;
-int ProductListMenu(int onItem, int productTableList, ProductListMenuEntry* out, int size);
+inline constexpr int kProductListMenuSize = 4;
+int ProductListMenu(int onItem, int productTableList, const char* textViewer, ProductListMenuEntry* out, int size);
 

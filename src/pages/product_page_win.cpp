@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/association.h"
 #include "base/dib.h"
 #include "base/messages.h"
 #include "base/path_util.h"
+#include "base/process_state.h"
 #include "base/reporter.h"
 #include "base/settings.h"
 #include "base/settings_key.h"
@@ -30,6 +32,7 @@
 #include "tables/list_info.h"
 #include "win/dib_win.h"
 #include "win/geometry_win.h"
+#include "win/association_win.h"
 #include "win/handles_win.h"
 #include "win/window_object_win.h"
 
@@ -41,6 +44,7 @@ constexpr const char* kProductEntries = "hyprprod.fwd";
 constexpr const char* kPicturePrompt =
     "This window shows product labels.  Right-mouse click for a menu of options.";
 constexpr const char* kEditFieldPrompt = "Type here to find an item in the list.";
+constexpr const char* kWebButtonPrompt = "Go to Company's web page.";
 constexpr const char* kListFailed = "CreateWindow call failed in PRODUCTS\nResources may be low.";
 constexpr const char* kLabelFont = "Times New Roman";
 // "Product\Content" is read with room for the shared text buffer's size.
@@ -142,11 +146,12 @@ class ProductListBehaviour : public WindowSubclass {
     if (count == LB_ERR || count <= 0) return;
     const LRESULT top = SendMessageA(list, LB_GETTOPINDEX, 0, 0);
     menuItem_ = ItemAtY(top == LB_ERR ? 0 : static_cast<int>(top), y, LineHeight(), static_cast<int>(count));
+    const std::string viewer = FindAssociation(kTextExtension, 1, 0);
     ProductListMenuEntry entries[kProductListMenuSize];
-    const int n = ProductListMenu(menuItem_ >= 0, 1, entries, kProductListMenuSize);
+    const int n = ProductListMenu(menuItem_ >= 0, 1, viewer.c_str(), entries, kProductListMenuSize);
     PopupMenu menu;
     if (!menu || n == 0) return;
-    for (int i = 0; i < n; ++i) menu.Add(entries[i].id, entries[i].text);
+    for (int i = 0; i < n; ++i) menu.Add(entries[i].id, entries[i].text.c_str());
     CloseOpenPrompt();
     PromptsHeldBack whileOpen;
     menu.TrackAtCursor(list);
@@ -157,6 +162,8 @@ class ProductListBehaviour : public WindowSubclass {
       if (page_ && menuItem_ >= 0) page_->AddToNutribead(combo_, menuItem_);
     } else if (id == kMenuCopy) {
       CopyListToClipboard(Window());
+    } else if (id == kMenuViewText) {
+      ViewListText(Window());
     }
   }
 
@@ -371,17 +378,52 @@ void PRODUCTS::Paint(HDC dc) {
   PaintLineCaption(dc);
 }
 
-// "%s Products" at the picture pane's left edge, its bottom 3 pixels above
-// the pane. The program starts no web program, so there is no web button.
+// "%s Products" with its bottom 3 pixels above the picture pane, beside the
+// web button when there is one.
 void PRODUCTS::PaintLineCaption(HDC dc) const {
   char text[300];
   if (!dc || !ProductLineCaption(TheSettings().Product, text, sizeof text)) return;
   const Rect& pane = Panes().picture;
+  const Rect button = WebButton();
+  if (button == WebButtonRect(pane)) DrawRaisedBox(dc, ToWinRect(button));
   const UINT previousAlign = SetTextAlign(dc, TA_BOTTOM | TA_LEFT);
   const int previousMode = SetBkMode(dc, TRANSPARENT);
-  TextOutA(dc, pane.left, pane.top - 3, text, lstrlenA(text));
+  TextOutA(dc, LineCaptionLeft(pane, button), pane.top - 3, text, lstrlenA(text));
   if (previousMode) SetBkMode(dc, previousMode);
   if (previousAlign != GDI_ERROR) SetTextAlign(dc, previousAlign);
+}
+
+Rect PRODUCTS::WebButton() const {
+  return WebButtonPlace(Panes().picture, Process().webAvailable, TheSettings().ProductURL);
+}
+
+// Returns 1 when the press went to the web button: drawn pressed, the mouse
+// held until the release.
+int PRODUCTS::OnWebButtonPress(int x, int y) {
+  const Rect button = WebButton();
+  if (!button.Contains(x, y)) return 0;
+  {
+    WindowDC dc(MainWindow());
+    if (dc) DrawPressedBox(dc.Get(), ToWinRect(button));
+  }
+  webPressed_ = 1;
+  SetCapture(MainWindow());
+  return 1;
+}
+
+// The release ends a press on the web button; inside it, the product line's
+// web address opens in the program registered for ".htm".
+int PRODUCTS::OnWebButtonRelease(int x, int y) {
+  if (!webPressed_) return 0;
+  webPressed_ = 0;
+  const Rect button = WebButton();
+  {
+    WindowDC dc(MainWindow());
+    if (dc) DrawRaisedBox(dc.Get(), ToWinRect(button));
+  }
+  if (GetCapture() == MainWindow()) ReleaseCapture();
+  if (button.Contains(x, y)) OpenWithAssociation(kWebExtension, TheSettings().ProductURL, 1);
+  return 1;
 }
 
 void PRODUCTS::DrawCaptionNow() {
@@ -680,6 +722,8 @@ void PRODUCTS::OnPictureMenu(int x, int y) {
   if (!menu) return;
   menu.Add(kMenuCopy, "Copy Picture to Clipboard");
   menu.Add(kMenuPrint, "Print Picture");
+  const std::string view = ViewInMenuText(FindAssociation(kPictureExtension, 1, 0).c_str());
+  if (!view.empty()) menu.Add(kMenuViewPicture, view.c_str());
   POINT at{};
   GetCursorPos(&at);
   UINT chosen = 0;
@@ -691,6 +735,8 @@ void PRODUCTS::OnPictureMenu(int x, int y) {
   }
   if (chosen == kMenuCopy) CopyLabel();
   if (chosen == kMenuPrint) PrintLabel();
+  // The label's own file, as shown.
+  if (chosen == kMenuViewPicture && picturePath_[0]) OpenWithAssociation(kPictureExtension, picturePath_, 0);
 }
 
 // The clipboard takes the bitmap and the palette; the page loads the label
@@ -785,6 +831,7 @@ void PRODUCTS::RunPrompts(UINT message) const {
   const Settings& s = TheSettings();
   HWND main = MainWindow();
   RegionPrompt(main, kPicturePrompt, ToWinRect(Panes().picture), message, s.NewUserPrompt, s.NewUserDelay);
+  RegionPrompt(main, kWebButtonPrompt, ToWinRect(WebButton()), message, s.NewUserPrompt, s.NewUserDelay);
   RECT field = ToWinRect(Panes().list);
   field.bottom = field.top + GetSystemMetrics(SM_CYCAPTION);
   RegionPrompt(main, kEditFieldPrompt, field, message, s.NewUserPrompt, s.NewUserDelay);
@@ -828,8 +875,18 @@ LRESULT PRODUCTS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARA
       RunPrompts(WM_TIMER);
       return 0;
     case WM_LBUTTONDOWN:
+      OnWebButtonPress(x, y);
+      RunPrompts(message);
+      return 0;
     case WM_LBUTTONUP:
+      OnWebButtonRelease(x, y);
+      RunPrompts(message);
+      return 0;
     case WM_RBUTTONDOWN: RunPrompts(message); return 0;
+    case WM_CAPTURECHANGED:
+      // Another window took the mouse: the press on the web button ends unused.
+      if (webPressed_ && reinterpret_cast<HWND>(lParam) != mainWindow) OnWebButtonRelease(-1, -1);
+      break;
     case WM_RBUTTONUP: OnPictureMenu(x, y); return 0;
     case WM_CHAR:
       if (wParam == VK_ESCAPE) {

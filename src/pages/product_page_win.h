@@ -83,6 +83,9 @@ class PRODUCTS : public LISTPAGE {
   int LoadLabelPicture();
   void PaintLabel(HDC dc);
   void PaintLineCaption(HDC dc) const;
+  Rect WebButton() const;
+  int OnWebButtonPress(int x, int y);
+  int OnWebButtonRelease(int x, int y);
   void InvalidatePictureArea() const;
   void OnPictureMenu(int x, int y);
   void CopyLabel();
@@ -108,6 +111,7 @@ class PRODUCTS : public LISTPAGE {
   int shownProduct_ = kNoSelection;
   int goingToName_ = 0;
   int shown_ = 0;
+  int webPressed_ = 0;  // the left button went down on the web button
 
   // The shown product's name as the list spells it; its annotation's key.
   char currentEntry_[100] = {};

@@ -1,7 +1,7 @@
-// Owners for the handles that are not GDI objects: kernel handles, movable
-// global memory, pop-up menus and the opened clipboard. Each releases what
-// it holds when it goes out of scope; copying is deleted so that a handle is
-// released exactly once.
+// Owners for the handles that are not GDI objects: kernel handles, icons,
+// movable global memory, pop-up menus and the opened clipboard. Each
+// releases what it holds when it goes out of scope; copying is deleted so
+// that a handle is released exactly once.
 #pragma once
 
 #include <windows.h>
@@ -32,6 +32,23 @@ class KernelHandle {
 
  private:
   HANDLE handle_ = nullptr;
+};
+
+// An icon handed out by ExtractIconA or the like, destroyed with
+// DestroyIcon. ExtractIconA's 1 (the file is no program) counts as none.
+class OwnedIcon {
+ public:
+  explicit OwnedIcon(HICON icon) : icon_(reinterpret_cast<INT_PTR>(icon) == 1 ? nullptr : icon) {}
+  ~OwnedIcon() {
+    if (icon_) DestroyIcon(icon_);
+  }
+  OwnedIcon(const OwnedIcon&) = delete;
+  OwnedIcon& operator=(const OwnedIcon&) = delete;
+  HICON Get() const { return icon_; }
+  explicit operator bool() const { return icon_ != nullptr; }
+
+ private:
+  HICON icon_;
 };
 
 // A block of movable global memory, freed unless the clipboard takes it.

@@ -47,15 +47,35 @@ class RegistryStore : public SettingsStore {
     if (!data) return 0;
     DWORD got = bytes;
     int ok = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data), &got) == ERROR_SUCCESS &&
-             got <= bytes;
-    if (ok) {
-      std::size_t length = strnlen(data, got);
-      ok = length < size;
-      if (ok) {
-        std::memcpy(buf, data, length);
-        buf[length] = 0;
-      }
+             got <= bytes && CopyOut(data, got, buf, size);
+    std::free(data);
+    return ok;
+  }
+
+  // The longest name and value the key holds size the buffers of the
+  // enumeration, which is read the same way as Read. An expandable value
+  // (commands such as %SystemRoot%\notepad.exe %1) comes with its
+  // environment variables expanded; one that no longer fits is not read.
+  int ReadFirst(StoreHandle handle, char* buf, std::size_t size) override {
+    HKEY key = Find(handle);
+    if (!key || !buf || size == 0) return 0;
+    DWORD values = 0, longestName = 0, longestValue = 0;
+    if (RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, &longestName,
+                         &longestValue, nullptr, nullptr) != ERROR_SUCCESS)
+      return 0;
+    if (values == 0 || longestName >= kLongestValue || longestValue > kLongestValue) return 0;
+    char* name = static_cast<char*>(std::calloc(longestName + 1, 1));
+    char* data = static_cast<char*>(std::calloc(longestValue + 1, 1));
+    int ok = 0;
+    DWORD type = 0;
+    if (name && data) {
+      DWORD nameLength = longestName + 1, got = longestValue;
+      ok = RegEnumValueA(key, 0, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data), &got) ==
+               ERROR_SUCCESS &&
+           (type == REG_SZ || type == REG_EXPAND_SZ) && got <= longestValue;
+      if (ok) ok = type == REG_EXPAND_SZ ? CopyExpanded(data, buf, size) : CopyOut(data, got, buf, size);
     }
+    std::free(name);
     std::free(data);
     return ok;
   }
@@ -71,6 +91,27 @@ class RegistryStore : public SettingsStore {
   }
 
  private:
+  // The text of a value read into data (got bytes, maybe without its zero)
+  // into buf, when it fits.
+  static int CopyOut(const char* data, DWORD got, char* buf, std::size_t size) {
+    const std::size_t length = strnlen(data, got);
+    if (length >= size) return 0;
+    std::memcpy(buf, data, length);
+    buf[length] = 0;
+    return 1;
+  }
+
+  static int CopyExpanded(const char* data, char* buf, std::size_t size) {
+    const DWORD needed = ExpandEnvironmentStringsA(data, nullptr, 0);
+    if (needed == 0 || needed > kLongestValue) return 0;
+    char* expanded = static_cast<char*>(std::calloc(needed + 1, 1));
+    if (!expanded) return 0;
+    const DWORD n = ExpandEnvironmentStringsA(data, expanded, needed + 1);
+    const int ok = n > 0 && n <= needed + 1 && CopyOut(expanded, n, buf, size);
+    std::free(expanded);
+    return ok;
+  }
+
   static REGSAM Rights(StoreAccess access) {
     switch (access) {
       case StoreAccess::Read: return KEY_READ;

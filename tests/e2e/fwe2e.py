@@ -699,6 +699,13 @@ class Session:
         if rc != 0:
             raise E2EError(f"reg add {key} {name} failed ({rc}): {out.strip()} {errors[0].strip()[-2000:]}")
 
+    def reg_add_default(self, key, data):
+        """Sets the unnamed value of a key (HKCR\\.txt and the like)."""
+        errors = []
+        rc, out = self.run_wine(["reg", "add", key, "/ve", "/t", "REG_SZ", "/d", data, "/f"], errors=errors)
+        if rc != 0:
+            raise E2EError(f"reg add {key} (default) failed ({rc}): {out.strip()} {errors[0].strip()[-2000:]}")
+
 
 def wait_until(probe, timeout=10.0, step=0.2):
     """Polls probe() until it gives something true; returns it, or the last answer."""

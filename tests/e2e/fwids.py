@@ -58,6 +58,10 @@ FM_TABFIELD = WM_USER + 61
 PM_CAPTIONCHAR = WM_USER + 62
 PM_PANEFIELD = WM_USER + 63
 PM_STARTUPMS = WM_USER + 64
+# An open pop-up menu's items, by the handle its window gives for MN_GETHMENU.
+PM_MENUITEMID = WM_USER + 65
+PM_MENUITEMCHAR = WM_USER + 66
+MN_GETHMENU = 0x01E1
 # PM_PANEFIELD's panes and fields.
 PANE_LIST, PANE_CAPTION, PANE_PICTURE, PANE_HYPERTEXT, PANE_ANNOTATION = range(5)
 PANE_LEFT, PANE_TOP, PANE_RIGHT, PANE_BOTTOM = range(4)
@@ -79,6 +83,11 @@ MENU_SHOW_ABSTRACT = 20001
 MENU_COPY = 20003
 # The hypertext window's "Products Containing ..." (WM_COMMAND to the window).
 MENU_PRODUCTS_CONTAINING = 20000
+# "View in %s": a picture in the ".bmp" program, a text in the ".txt" and
+# the ".rtf" program.
+MENU_VIEW_PICTURE = 20005
+MENU_VIEW_TEXT = 20006
+MENU_VIEW_RICH_TEXT = 20007
 
 # Clipboard formats (fwdriver's clipboard lists them by number).
 CF_TEXT = 1

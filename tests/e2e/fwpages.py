@@ -10,8 +10,8 @@ from fwids import (ANNOTATION_EDIT_ID, CB_GETCURSEL, EDIT_CLASS, EM_GETSEL, PM_C
                    HW_FIELD_BOTTOM, HW_FIELD_CHAR, HW_FIELD_COUNT,
                    HW_FIELD_LEFT, HW_FIELD_RIGHT, HW_FIELD_TOP, HW_FIELD_TYPE, KEY_ESCAPE,
                    KEY_RETURN, KEY_SPACE, LB_GETITEMHEIGHT, LB_GETTOPINDEX, LB_SETTOPINDEX, MAIN,
-                   MENU_CLASS, MENU_SHOW_ABSTRACT, PM_HYPERWORDFIELD, PM_SETMODE, PROGRAM_KEY,
-                   WM_COMMAND)
+                   MENU_CLASS, MENU_SHOW_ABSTRACT, MN_GETHMENU, PM_HYPERWORDFIELD, PM_MENUITEMCHAR,
+                   PM_MENUITEMID, PM_SETMODE, PROGRAM_KEY, WM_COMMAND)
 
 wait_until = fwe2e.wait_until
 
@@ -26,6 +26,26 @@ def table_keys(path):
         if key and key not in keys:
             keys.append(key)
     return keys
+
+
+def menu_rows(s, menu, limit=100):
+    """The rows of the program's open pop-up menu window: (command id, text), a
+    separator as (0, "")."""
+    handle = int(s.driver("send", menu, MN_GETHMENU, 0, 0))
+    rows = []
+    for item in range(30):
+        command = int(s.driver("send", MAIN, PM_MENUITEMID, item, handle))
+        if command == -1:
+            break
+        out = s.driver("send-each", MAIN, PM_MENUITEMCHAR, item * 65536, item * 65536 + limit - 1, handle)
+        chars = []
+        for line in out.splitlines():
+            c = int(line)
+            if c <= 0:
+                break
+            chars.append(chr(c))
+        rows.append((command, "".join(chars)))
+    return rows
 
 
 def add_dictionary_term(install, term, lines):

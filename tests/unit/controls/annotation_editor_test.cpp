@@ -10,14 +10,24 @@
 
 namespace {
 
-TEST(AnnotationEditorTest, TheMenuCopiesAndOpensTheHelp) {
-  std::size_t count = 0;
-  const AnnotationMenuRow* rows = AnnotationMenuRows(&count);
+std::vector<std::string> Lines(const std::vector<AnnotationMenuRow>& rows) {
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < count; ++i)
-    lines.push_back(rows[i].id == kAnnotationMenuSeparator ? std::string("-")
-                                                           : std::to_string(rows[i].id) + " " + rows[i].text);
-  EXPECT_EQ(lines, (std::vector<std::string>{"20003 &Copy user annotation to clipboard", "-", "20013 &Help"}));
+  for (const AnnotationMenuRow& row : rows)
+    lines.push_back(row.id == kAnnotationMenuSeparator ? std::string("-") : std::to_string(row.id) + " " + row.text);
+  return lines;
+}
+
+TEST(AnnotationEditorTest, TheMenuCopiesViewsInTheRegisteredProgramsAndOpensTheHelp) {
+  using Want = std::vector<std::string>;
+  const char* copy = "20003 &Copy user annotation to clipboard";
+  EXPECT_EQ(Lines(AnnotationMenuRows(nullptr, nullptr)), (Want{copy, "-", "20013 &Help"}));
+  EXPECT_EQ(Lines(AnnotationMenuRows("", "")), (Want{copy, "-", "20013 &Help"}));
+  EXPECT_EQ(Lines(AnnotationMenuRows("notepad.exe", "wordpad.exe")),
+            (Want{copy, "20006 View in notepad.exe", "20007 View in wordpad.exe", "-", "20013 &Help"}));
+  // Without a ".rtf" program only one "View in" row.
+  EXPECT_EQ(Lines(AnnotationMenuRows("NOTEPAD.EXE", nullptr)),
+            (Want{copy, "20006 View in NOTEPAD.EXE", "-", "20013 &Help"}));
+  EXPECT_EQ(Lines(AnnotationMenuRows(nullptr, "WRITE.EXE")), (Want{copy, "20007 View in WRITE.EXE", "-", "20013 &Help"}));
 }
 
 TEST(AnnotationEditorTest, TheTextLimitLeavesRoomForTheTerminator) {

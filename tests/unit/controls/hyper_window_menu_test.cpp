@@ -212,7 +212,8 @@ TEST(HyperMenuRows, ProgramTableHoldsEveryCommandOnce) {
   for (int i = 0; i < n; ++i)
     if (rows[i].id != kMenuSeparator) ids.push_back(rows[i].id);
   EXPECT_EQ(ids, (std::vector<unsigned>{kMenuProductsContaining, kMenuShowAbstract, kMenuShowDefinition,
-                                        kMenuPronounce, kMenuCopy, kMenuPrint, kMenuHelp}));
+                                        kMenuPronounce, kMenuCopy, kMenuPrint, kMenuViewText, kMenuViewRichText,
+                                        kMenuHelp}));
 }
 
 TEST(HyperMenuRows, TheProgramsMenuOffersTheWordCommandsCopyPrintAndHelp) {
@@ -228,6 +229,27 @@ TEST(HyperMenuRows, TheProgramsMenuOffersTheWordCommandsCopyPrintAndHelp) {
   EXPECT_EQ(ids, (std::vector<unsigned>{kMenuProductsContaining, kMenuShowAbstract, kMenuShowDefinition,
                                         kMenuSeparator, kMenuPronounce, kMenuCopy, kMenuPrint, kMenuSeparator,
                                         kMenuHelp}));
+}
+
+TEST(HyperMenuRows, TheProgramsMenuViewsTheTextInTheRegisteredPrograms) {
+  int n = 0;
+  const MenuRow* rows = HyperMenuRows(&n);
+  FakeQuestions q;
+  q.textProgram = "notepad.exe";
+  q.richProgram = "wordpad.exe";
+  HyperMenu menu;
+  BuildHyperMenu(rows, n, kText, nullptr, -1, q, &menu);
+  std::vector<std::string> lines;
+  for (const HyperMenuItem& i : menu.items) lines.push_back(std::to_string(i.id) + " " + i.text);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[2], "20006 View in notepad.exe");
+  EXPECT_EQ(lines[3], "20007 View in wordpad.exe");
+  q.richProgram = nullptr;
+  HyperMenu textOnly;
+  BuildHyperMenu(rows, n, kText, nullptr, -1, q, &textOnly);
+  ASSERT_EQ(textOnly.items.size(), 5u);
+  EXPECT_EQ(textOnly.items[2].id, kMenuViewText);
+  EXPECT_EQ(textOnly.items[3].id, kMenuSeparator);
 }
 
 }  // namespace

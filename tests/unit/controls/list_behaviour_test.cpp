@@ -69,8 +69,37 @@ TEST(ListMenuTest, HoldsTheCommandsEachBehaviourAndItemGive) {
   }
 }
 
+TEST(ListMenuTest, ViewsTheListInTheTextProgramAfterTheCopyWhenThereIsOne) {
+  struct Case {
+    ListBehaviour behaviour;
+    int hasItem;
+    const char* viewer;
+    std::vector<std::string> menu;
+  };
+  const std::vector<Case> cases = {
+      {ListBehaviour::kRich, 1, "NOTEPAD.EXE",
+       {"20001 Show \"Zinc\" Abstract", "-", "20003 Copy list to clipboard", "20006 View in NOTEPAD.EXE", "-",
+        "20013 &Help"}},
+      {ListBehaviour::kRich, 0, "notepad.exe",
+       {"20003 Copy list to clipboard", "20006 View in notepad.exe", "-", "20013 &Help"}},
+      {ListBehaviour::kPlain, 1, "R&D.EXE",
+       {"20003 Copy list to clipboard", "20006 View in R&&D.EXE", "-", "20013 &Help"}},
+      {ListBehaviour::kPlain, 1, "", {"20003 Copy list to clipboard", "-", "20013 &Help"}},
+      {ListBehaviour::kRich, 0, nullptr, {"20003 Copy list to clipboard", "-", "20013 &Help"}},
+  };
+  for (const Case& c : cases) {
+    ListMenuFacts facts;
+    facts.behaviour = c.behaviour;
+    facts.hasItem = c.hasItem;
+    facts.itemText = "Zinc";
+    facts.textViewer = c.viewer;
+    EXPECT_EQ(Lines(BuildListMenu(facts)), c.menu) << (c.viewer ? c.viewer : "(none)");
+  }
+}
+
 TEST(ListMenuTest, OffersNoCommandWithoutItsAction) {
-  // Printing, viewing and the products of an item are not offered.
+  // Printing and the products of an item are not offered, nor viewing
+  // without a viewer.
   ListMenuFacts facts;
   facts.hasItem = 1;
   facts.itemText = "Aloe";

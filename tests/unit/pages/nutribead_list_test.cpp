@@ -31,9 +31,9 @@ struct ItemCase {
   int expected;
 };
 
-std::vector<unsigned> MenuIds(NutribeadListKind kind, int hasItem) {
+std::vector<unsigned> MenuIds(NutribeadListKind kind, int hasItem, const char* viewText = nullptr) {
   ListMenuRow rows[kMaxListMenuRows];
-  const int n = ListMenuRows(kind, hasItem, rows);
+  const int n = ListMenuRows(kind, hasItem, viewText, rows);
   std::vector<unsigned> ids;
   for (int i = 0; i < n; ++i) ids.push_back(rows[i].id);
   return ids;
@@ -49,12 +49,25 @@ TEST(NutribeadListMenu, RowsByListAndItem) {
   EXPECT_EQ(MenuIds(NutribeadListKind::kResults, 1), (Ids{kMenuCopy}));
 
   ListMenuRow rows[kMaxListMenuRows];
-  ASSERT_EQ(ListMenuRows(NutribeadListKind::kChosen, 1, rows), 5);
+  ASSERT_EQ(ListMenuRows(NutribeadListKind::kChosen, 1, "", rows), 5);
   EXPECT_STREQ(rows[0].text, "Edit Quantity");
   EXPECT_STREQ(rows[2].text, "Delete Product");
   EXPECT_STREQ(rows[4].text, "Copy list to clipboard");
-  ASSERT_EQ(ListMenuRows(NutribeadListKind::kAvailable, 1, rows), 3);
+  ASSERT_EQ(ListMenuRows(NutribeadListKind::kAvailable, 1, nullptr, rows), 3);
   EXPECT_STREQ(rows[0].text, "Select Product");
+}
+
+TEST(NutribeadListMenu, TheViewerFollowsTheCopyInEveryList) {
+  using Ids = std::vector<unsigned>;
+  const char* view = "View in NOTEPAD.EXE";
+  EXPECT_EQ(MenuIds(NutribeadListKind::kAvailable, 1, view), (Ids{kMenuSelectProduct, 0, kMenuCopy, kMenuViewText}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kChosen, 1, view),
+            (Ids{kMenuEditQuantity, 0, kMenuDeleteProduct, 0, kMenuCopy, kMenuViewText}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kChosen, 0, view), (Ids{kMenuCopy, kMenuViewText}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kResults, 1, view), (Ids{kMenuCopy, kMenuViewText}));
+  ListMenuRow rows[kMaxListMenuRows];
+  ASSERT_EQ(ListMenuRows(NutribeadListKind::kResults, 0, view, rows), 2);
+  EXPECT_STREQ(rows[1].text, view);
 }
 
 TEST(NutribeadQuantityField, CentredOnTheRowAndInsideTheList) {

@@ -223,24 +223,72 @@ TEST(LabelPrint, TheScaleKeepsTheLabelOnThePage) {
 
 TEST(ProductListMenu, AddToNutribeadOnlyOnAnItemOfAProductList) {
   ProductListMenuEntry menu[kProductListMenuSize];
-  ASSERT_EQ(ProductListMenu(1, 1, menu, kProductListMenuSize), 3);
+  ASSERT_EQ(ProductListMenu(1, 1, nullptr, menu, kProductListMenuSize), 3);
   EXPECT_EQ(menu[0].id, 1023u);
-  EXPECT_STREQ(menu[0].text, "Add To Nutribead");
+  EXPECT_EQ(menu[0].text, "Add To Nutribead");
   EXPECT_EQ(menu[1].id, 0u);
   EXPECT_EQ(menu[2].id, 20003u);
-  EXPECT_STREQ(menu[2].text, "Copy list to clipboard");
+  EXPECT_EQ(menu[2].text, "Copy list to clipboard");
   for (int onItem : {0, 1}) {
     for (int productList : {0, 1}) {
       if (onItem && productList) continue;
-      ASSERT_EQ(ProductListMenu(onItem, productList, menu, kProductListMenuSize), 1);
+      ASSERT_EQ(ProductListMenu(onItem, productList, "", menu, kProductListMenuSize), 1);
       EXPECT_EQ(menu[0].id, 20003u);
     }
   }
-  EXPECT_EQ(ProductListMenu(1, 1, menu, 2), 0);
+  EXPECT_EQ(ProductListMenu(1, 1, nullptr, menu, kProductListMenuSize - 1), 0);
+}
+
+TEST(ProductListMenu, ViewsTheListInTheTextProgramAfterTheCopy) {
+  struct Case {
+    int onItem;
+    const char* viewer;
+    int count;
+    const char* last;
+  } cases[] = {
+      {1, "NOTEPAD.EXE", 4, "View in NOTEPAD.EXE"},
+      {0, "notepad.exe", 2, "View in notepad.exe"},
+      {1, "A&B.EXE", 4, "View in A&&B.EXE"},
+      {1, "", 3, "Copy list to clipboard"},
+  };
+  for (const Case& c : cases) {
+    ProductListMenuEntry menu[kProductListMenuSize];
+    ASSERT_EQ(ProductListMenu(c.onItem, 1, c.viewer, menu, kProductListMenuSize), c.count) << c.viewer;
+    EXPECT_EQ(menu[c.count - 1].text, c.last);
+    EXPECT_EQ(menu[c.count - 1].id, c.viewer[0] ? 20006u : 20003u);
+    EXPECT_EQ(menu[c.count - 2].id, c.viewer[0] ? 20003u : (c.onItem ? 0u : 20003u));
+  }
 }
 
 TEST(WebButton, TwentyPixelsAboveThePane) {
   EXPECT_EQ(WebButtonRect({10, 100, 300, 400}), (Rect{10, 76, 30, 96}));
+}
+
+TEST(WebButton, OnlyWithAWebProgramAndAnAddressElseOffScreenAndTheCaptionAtTheEdge) {
+  const Rect pane{10, 100, 300, 400};
+  struct Case {
+    int webAvailable;
+    const char* address;
+    int shown;
+  } cases[] = {
+      {1, "http://www.larkspur.example.org/", 1},
+      {0, "http://www.larkspur.example.org/", 0},
+      {1, "", 0},
+      {1, nullptr, 0},
+      {0, "", 0},
+  };
+  for (const Case& c : cases) {
+    const Rect button = WebButtonPlace(pane, c.webAvailable, c.address);
+    SCOPED_TRACE(c.webAvailable);
+    if (c.shown) {
+      EXPECT_EQ(button, WebButtonRect(pane));
+      EXPECT_EQ(LineCaptionLeft(pane, button), 33);
+    } else {
+      EXPECT_LT(button.right, 0);
+      EXPECT_LT(button.bottom, 0);
+      EXPECT_EQ(LineCaptionLeft(pane, button), 10);
+    }
+  }
 }
 
 }  // namespace
