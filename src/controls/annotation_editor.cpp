@@ -5,6 +5,7 @@
 const AnnotationMenuRow* AnnotationMenuRows(std::size_t* count) {
   static const AnnotationMenuRow kRows[] = {
       {kMenuCopy, "&Copy user annotation to clipboard"},
+      {kMenuPrint, "&Print user annotation"},
       {kAnnotationMenuSeparator, ""},
       {kMenuHelp, "&Help"},
   };

@@ -15,8 +15,8 @@ struct AnnotationMenuRow {
   const char* text;
 };
 
-// The menu in order: "&Copy user annotation to clipboard" (20003), a
-// separator, "&Help" (20013).
+// The menu in order: "&Copy user annotation to clipboard" (20003), "&Print
+// user annotation" (20004), a separator, "&Help" (20013).
 const AnnotationMenuRow* AnnotationMenuRows(std::size_t* count);
 
 // The longest note the editor takes: one less than the store's text record

@@ -36,6 +36,7 @@ std::vector<ListMenuItem> BuildListMenu(const ListMenuFacts& facts) {
     Add(&menu, kListMenuSeparator, "");
   }
   Add(&menu, kMenuCopy, "Copy list to clipboard");
+  Add(&menu, kMenuPrint, "Print list");
   Add(&menu, kListMenuSeparator, "");
   Add(&menu, kMenuHelp, "&Help");
   return menu;

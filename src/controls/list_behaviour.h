@@ -36,8 +36,8 @@ struct ListMenuFacts {
 
 // The menu, in order: "Pronounce \"%s\"" (20002) for an item with a sound;
 // "Show \"%s\" Abstract" (20001) for an item of a rich list or of a herb
-// list; a separator after those; "Copy list to clipboard" (20003); a
-// separator and "&Help" (20013). An ampersand in the name is doubled so
+// list; a separator after those; "Copy list to clipboard" (20003), "Print
+// list" (20004); a separator and "&Help" (20013). An ampersand in the name is doubled so
 // that it shows as itself. Below the last item only the list commands are
 // offered.
 std::vector<ListMenuItem> BuildListMenu(const ListMenuFacts& facts);

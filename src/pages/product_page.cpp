@@ -185,6 +185,7 @@ int ProductListMenu(int onItem, int productTableList, ProductListMenuEntry* out,
     out[n++] = {0, ""};
   }
   out[n++] = {kMenuCopy, "Copy list to clipboard"};
+  out[n++] = {kMenuPrint, "Print list"};
   return n;
 }
 

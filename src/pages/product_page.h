@@ -116,12 +116,12 @@ LabelPrint LabelPrintOf(int printableWidth, int offsetX, int offsetY, int screen
 
 // The product-list behaviour's right-click menu: "Add To Nutribead" and a
 // separator for an item of a product table's list, then "Copy list to
-// clipboard". Returns the number of entries; the page shows no menu over a
-// list without items.
+// clipboard" and "Print list". Returns the number of entries; the page
+// shows no menu over a list without items.
 struct ProductListMenuEntry {
   unsigned id = 0;  // 0 for a separator
   const char* text = "";
 };
-inline constexpr int kProductListMenuSize = 3;
+inline constexpr int kProductListMenuSize = 4;
 int ProductListMenu(int onItem, int productTableList, ProductListMenuEntry* out, int size);
 

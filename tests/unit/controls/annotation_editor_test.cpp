@@ -17,7 +17,8 @@ TEST(AnnotationEditorTest, TheMenuCopiesAndOpensTheHelp) {
   for (std::size_t i = 0; i < count; ++i)
     lines.push_back(rows[i].id == kAnnotationMenuSeparator ? std::string("-")
                                                            : std::to_string(rows[i].id) + " " + rows[i].text);
-  EXPECT_EQ(lines, (std::vector<std::string>{"20003 &Copy user annotation to clipboard", "-", "20013 &Help"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"20003 &Copy user annotation to clipboard",
+                                             "20004 &Print user annotation", "-", "20013 &Help"}));
 }
 
 TEST(AnnotationEditorTest, TheTextLimitLeavesRoomForTheTerminator) {

@@ -41,19 +41,20 @@ std::vector<unsigned> MenuIds(NutribeadListKind kind, int hasItem) {
 
 TEST(NutribeadListMenu, RowsByListAndItem) {
   using Ids = std::vector<unsigned>;
-  EXPECT_EQ(MenuIds(NutribeadListKind::kAvailable, 1), (Ids{kMenuSelectProduct, 0, kMenuCopy}));
-  EXPECT_EQ(MenuIds(NutribeadListKind::kAvailable, 0), (Ids{kMenuCopy}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kAvailable, 1), (Ids{kMenuSelectProduct, 0, kMenuCopy, kMenuPrint}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kAvailable, 0), (Ids{kMenuCopy, kMenuPrint}));
   EXPECT_EQ(MenuIds(NutribeadListKind::kChosen, 1),
-            (Ids{kMenuEditQuantity, 0, kMenuDeleteProduct, 0, kMenuCopy}));
-  EXPECT_EQ(MenuIds(NutribeadListKind::kChosen, 0), (Ids{kMenuCopy}));
-  EXPECT_EQ(MenuIds(NutribeadListKind::kResults, 1), (Ids{kMenuCopy}));
+            (Ids{kMenuEditQuantity, 0, kMenuDeleteProduct, 0, kMenuCopy, kMenuPrint}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kChosen, 0), (Ids{kMenuCopy, kMenuPrint}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kResults, 1), (Ids{kMenuCopy, kMenuPrint}));
 
   ListMenuRow rows[kMaxListMenuRows];
-  ASSERT_EQ(ListMenuRows(NutribeadListKind::kChosen, 1, rows), 5);
+  ASSERT_EQ(ListMenuRows(NutribeadListKind::kChosen, 1, rows), 6);
   EXPECT_STREQ(rows[0].text, "Edit Quantity");
   EXPECT_STREQ(rows[2].text, "Delete Product");
   EXPECT_STREQ(rows[4].text, "Copy list to clipboard");
-  ASSERT_EQ(ListMenuRows(NutribeadListKind::kAvailable, 1, rows), 3);
+  EXPECT_STREQ(rows[5].text, "Print list");
+  ASSERT_EQ(ListMenuRows(NutribeadListKind::kAvailable, 1, rows), 4);
   EXPECT_STREQ(rows[0].text, "Select Product");
 }
 

@@ -223,20 +223,23 @@ TEST(LabelPrint, TheScaleKeepsTheLabelOnThePage) {
 
 TEST(ProductListMenu, AddToNutribeadOnlyOnAnItemOfAProductList) {
   ProductListMenuEntry menu[kProductListMenuSize];
-  ASSERT_EQ(ProductListMenu(1, 1, menu, kProductListMenuSize), 3);
+  ASSERT_EQ(ProductListMenu(1, 1, menu, kProductListMenuSize), 4);
   EXPECT_EQ(menu[0].id, 1023u);
   EXPECT_STREQ(menu[0].text, "Add To Nutribead");
   EXPECT_EQ(menu[1].id, 0u);
   EXPECT_EQ(menu[2].id, 20003u);
   EXPECT_STREQ(menu[2].text, "Copy list to clipboard");
+  EXPECT_EQ(menu[3].id, 20004u);
+  EXPECT_STREQ(menu[3].text, "Print list");
   for (int onItem : {0, 1}) {
     for (int productList : {0, 1}) {
       if (onItem && productList) continue;
-      ASSERT_EQ(ProductListMenu(onItem, productList, menu, kProductListMenuSize), 1);
+      ASSERT_EQ(ProductListMenu(onItem, productList, menu, kProductListMenuSize), 2);
       EXPECT_EQ(menu[0].id, 20003u);
+      EXPECT_EQ(menu[1].id, 20004u);
     }
   }
-  EXPECT_EQ(ProductListMenu(1, 1, menu, 2), 0);
+  EXPECT_EQ(ProductListMenu(1, 1, menu, 3), 0);
 }
 
 TEST(WebButton, TwentyPixelsAboveThePane) {
