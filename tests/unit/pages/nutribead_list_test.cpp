@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "hypertext/print_footer.h"
+#include "hypertext/recording_surface.h"
 
 namespace {
 
@@ -76,6 +80,100 @@ TEST(NutribeadQuantityField, CentredOnTheRowAndInsideTheList) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(QuantityFieldRect(c.itemTop, 16, c.clientHeight), c.expected);
   }
+}
+
+// "Print list" over the recording surface at 144 dots per inch across: the
+// device's own font measures "T" 6 wide and 12 high, the list font is 20
+// high (characters 10 wide). Printable area 660 x 180 with offsets 20 and
+// 10: (180 - 10) / 12 = 14, so 15 lines a column from y = 10, the right
+// column at 20 + 640 / 2 = 340, tab stops at 24, 180, 240, 300 and 360.
+class NutribeadRows : public ListRows {
+ public:
+  explicit NutribeadRows(int n) : n_(n) {}
+  int Count() override { return n_; }
+  int Text(int i, char* out, int size) override {
+    return std::snprintf(out, static_cast<std::size_t>(size), "%i\tLine %i", i + 1, i);
+  }
+
+ private:
+  int n_;
+};
+
+RecordingConfig NutribeadPrinter() {
+  RecordingConfig c;
+  c.raster = 0;
+  c.dpiX = 144;
+  c.dpiY = 72;
+  c.page = PageGeometry{700, 200, 20, 10, 660};
+  return c;
+}
+
+const RecordedCall* DrawnText(const RecordingSurface& s, const std::string& text) {
+  for (const RecordedCall& c : s.calls)
+    if (c.kind == RecordedCall::kText && c.text == text) return &c;
+  return nullptr;
+}
+
+TEST(NutribeadListPrint, LeftColumnTabbedRightColumnPlainFifteenLinesEach) {
+  RecordingSurface s(NutribeadPrinter());
+  NutribeadRows rows(32);
+  ASSERT_EQ(PrintNutribeadList(s, "Verdana", rows), 1);
+
+  const struct {
+    const char* text;
+    int x;
+    int y;
+  } expected[] = {
+      {"1", 20, 10},    {"Line 0", 44, 10},           // the first stop: 4 widths of "T"
+      {"15", 20, 178},  {"Line 14", 44, 178},         // the fifteenth line
+      {"16\tLine 15", 340, 10},                       // the right column keeps its tabs
+      {"30\tLine 29", 340, 178},
+      {"31", 20, 10},   {"Line 30", 44, 10},          // the second page
+      {"32", 20, 22},
+  };
+  for (const auto& e : expected) {
+    const RecordedCall* c = DrawnText(s, e.text);
+    ASSERT_NE(c, nullptr) << e.text;
+    EXPECT_EQ(c->x, e.x) << e.text;
+    EXPECT_EQ(c->y, e.y) << e.text;
+    EXPECT_EQ(c->fontHeight, -20) << e.text;
+  }
+  EXPECT_EQ(DrawnText(s, "33"), nullptr);
+  EXPECT_EQ(s.Calls(RecordedCall::kEndPage).size(), 2u);
+  EXPECT_EQ(s.Calls(RecordedCall::kEndJob).size(), 1u);
+  EXPECT_EQ(s.Calls(RecordedCall::kStartJob)[0].text, "Fernwise");
+  for (const RecordedCall& f : s.Calls(RecordedCall::kMakeFont)) {
+    if (f.font != SurfaceFont::kNormal) continue;
+    EXPECT_EQ(f.text, "Verdana");
+    EXPECT_EQ(f.fontFamily, kRomanFamily);
+  }
+}
+
+TEST(NutribeadListPrint, AnEmptyListPrintsOnePageWithItsFooter) {
+  RecordingSurface s(NutribeadPrinter());
+  NutribeadRows rows(0);
+  ASSERT_EQ(PrintNutribeadList(s, "Verdana", rows), 1);
+  EXPECT_EQ(s.AllText(), kFooterNotice);
+  EXPECT_EQ(s.Calls(RecordedCall::kEndPage).size(), 1u);
+}
+
+TEST(NutribeadListPrint, AJobThatWillNotStartPrintsNothing) {
+  RecordingConfig c = NutribeadPrinter();
+  c.jobResult = 0;
+  RecordingSurface s(c);
+  NutribeadRows rows(3);
+  EXPECT_EQ(PrintNutribeadList(s, "Verdana", rows), 0);
+  EXPECT_TRUE(s.Calls(RecordedCall::kText).empty());
+}
+
+TEST(NutribeadListPrint, APageShorterThanALineStillEnds) {
+  RecordingConfig c = NutribeadPrinter();
+  c.page = PageGeometry{700, 20, 20, 10, 660};  // no room beyond the first line
+  RecordingSurface s(c);
+  NutribeadRows rows(5);
+  ASSERT_EQ(PrintNutribeadList(s, "Verdana", rows), 1);
+  EXPECT_EQ(s.Calls(RecordedCall::kEndPage).size(), 3u);
+  EXPECT_NE(DrawnText(s, "2\tLine 1"), nullptr);
 }
 
 }  // namespace
