@@ -1,5 +1,6 @@
 #include "pages/nutribead_list.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "hypertext/hyper_word.h"
@@ -56,14 +57,22 @@ int PrintNutribeadList(Surface& surface, const char* face, ListRows& rows) {
   const int width = page.width - 2 * page.offsetX;
   const int height = page.height - 2 * page.offsetY;
   surface.SetDotMapping(width, height);
-  // "T" before any font is made: the device's own font.
-  const TextSize t = surface.MeasureText(SurfaceFont::kNormal, "T", 1);
-  const int lineHeight = t.cy > 0 ? t.cy : 1;
-  const int charWidth = t.cx > 0 ? t.cx : 1;
-  if (surface.StartJob(kPrintDocumentName) <= 0) return 0;
+  // Rows and tab stops follow "T" in the device's own font, measured before
+  // any font is made, but never come closer than the list font's "T": some
+  // printer drivers start a page with a font in screen pixels, which would
+  // print the rows over one another.
+  const TextSize own = surface.MeasureText(SurfaceFont::kNormal, "T", 1);
   FontSpec wanted;
   wanted.face = face ? face : "";
   wanted.height = -(surface.HorizontalDpi() * 10 / 72);
+  surface.MakeFont(SurfaceFont::kNormal, wanted);
+  const TextSize list = surface.MeasureText(SurfaceFont::kNormal, "T", 1);
+  const int lineHeight = std::max({own.cy, list.cy, 1});
+  const int charWidth = std::max({own.cx, list.cx, 1});
+  if (surface.StartJob(kPrintDocumentName) <= 0) {
+    surface.ReleaseObjects();
+    return 0;
+  }
   constexpr int kStopCount = sizeof kNutribeadListTabStops / sizeof kNutribeadListTabStops[0];
   int stops[kStopCount];
   for (int i = 0; i < kStopCount; ++i) stops[i] = kNutribeadListTabStops[i] * charWidth;

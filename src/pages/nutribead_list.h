@@ -57,7 +57,8 @@ Rect QuantityFieldRect(int itemTop, int itemHeight, int clientHeight);
 // "Print list" on a printer surface: one job ("Fernwise") of pages with two
 // columns of 10-point text in the font face given (its height from the
 // horizontal dots per inch). Rows and character widths are those of "T" in
-// the device's own font; each page holds rows + 1 lines from the top
+// the device's own font, or in the list font where that is larger; each
+// page holds rows + 1 lines from the top
 // offset down in the left column, with tab stops at 4, 30, 40, 50 and 60
 // character widths, and as many again in the right one, without tabs; every
 // page ends with the footer. Returns 0 when the job did not start.

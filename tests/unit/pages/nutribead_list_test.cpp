@@ -83,10 +83,11 @@ TEST(NutribeadQuantityField, CentredOnTheRowAndInsideTheList) {
 }
 
 // "Print list" over the recording surface at 144 dots per inch across: the
-// device's own font measures "T" 6 wide and 12 high, the list font is 20
-// high (characters 10 wide). Printable area 660 x 180 with offsets 20 and
-// 10: (180 - 10) / 12 = 14, so 15 lines a column from y = 10, the right
-// column at 20 + 640 / 2 = 340, tab stops at 24, 180, 240, 300 and 360.
+// device's own font measures "T" 6 wide and 12 high, the list font 20 high
+// (characters 10 wide), so rows are 20 apart and the tab stops at 40, 300,
+// 400, 500 and 600. Printable area 660 x 180 with offsets 20 and 10:
+// (180 - 10) / 20 = 8, so 9 lines a column from y = 10, the right column at
+// 20 + 640 / 2 = 340.
 class NutribeadRows : public ListRows {
  public:
   explicit NutribeadRows(int n) : n_(n) {}
@@ -99,10 +100,10 @@ class NutribeadRows : public ListRows {
   int n_;
 };
 
-RecordingConfig NutribeadPrinter() {
+RecordingConfig NutribeadPrinter(int dpiX = 144) {
   RecordingConfig c;
   c.raster = 0;
-  c.dpiX = 144;
+  c.dpiX = dpiX;
   c.dpiY = 72;
   c.page = PageGeometry{700, 200, 20, 10, 660};
   return c;
@@ -114,31 +115,38 @@ const RecordedCall* DrawnText(const RecordingSurface& s, const std::string& text
   return nullptr;
 }
 
-TEST(NutribeadListPrint, LeftColumnTabbedRightColumnPlainFifteenLinesEach) {
-  RecordingSurface s(NutribeadPrinter());
-  NutribeadRows rows(32);
-  ASSERT_EQ(PrintNutribeadList(s, "Verdana", rows), 1);
+struct DrawnAt {
+  const char* text;
+  int x;
+  int y;
+};
 
-  const struct {
-    const char* text;
-    int x;
-    int y;
-  } expected[] = {
-      {"1", 20, 10},    {"Line 0", 44, 10},           // the first stop: 4 widths of "T"
-      {"15", 20, 178},  {"Line 14", 44, 178},         // the fifteenth line
-      {"16\tLine 15", 340, 10},                       // the right column keeps its tabs
-      {"30\tLine 29", 340, 178},
-      {"31", 20, 10},   {"Line 30", 44, 10},          // the second page
-      {"32", 20, 22},
-  };
-  for (const auto& e : expected) {
+void ExpectDrawn(const RecordingSurface& s, const std::vector<DrawnAt>& expected, int fontHeight) {
+  for (const DrawnAt& e : expected) {
     const RecordedCall* c = DrawnText(s, e.text);
     ASSERT_NE(c, nullptr) << e.text;
     EXPECT_EQ(c->x, e.x) << e.text;
     EXPECT_EQ(c->y, e.y) << e.text;
-    EXPECT_EQ(c->fontHeight, -20) << e.text;
+    EXPECT_EQ(c->fontHeight, fontHeight) << e.text;
   }
-  EXPECT_EQ(DrawnText(s, "33"), nullptr);
+}
+
+TEST(NutribeadListPrint, LeftColumnTabbedRightColumnPlainNineLinesEach) {
+  RecordingSurface s(NutribeadPrinter());
+  NutribeadRows rows(32);
+  ASSERT_EQ(PrintNutribeadList(s, "Verdana", rows), 1);
+  ExpectDrawn(s,
+              {
+                  {"1", 20, 10},           {"Line 0", 60, 10},    // the first stop: 4 widths of "T"
+                  {"9", 20, 170},          {"Line 8", 60, 170},   // the ninth line
+                  {"10\tLine 9", 340, 10},                        // the right column keeps its tabs
+                  {"18\tLine 17", 340, 170},
+                  {"19", 20, 10},          {"Line 18", 60, 10},   // the second page
+                  {"20", 20, 30},          {"28\tLine 27", 340, 10},
+                  {"32\tLine 31", 340, 90},
+              },
+              -20);
+  EXPECT_EQ(DrawnText(s, "33\tLine 32"), nullptr);
   EXPECT_EQ(s.Calls(RecordedCall::kEndPage).size(), 2u);
   EXPECT_EQ(s.Calls(RecordedCall::kEndJob).size(), 1u);
   EXPECT_EQ(s.Calls(RecordedCall::kStartJob)[0].text, "Fernwise");
@@ -147,6 +155,15 @@ TEST(NutribeadListPrint, LeftColumnTabbedRightColumnPlainFifteenLinesEach) {
     EXPECT_EQ(f.text, "Verdana");
     EXPECT_EQ(f.fontFamily, kRomanFamily);
   }
+}
+
+TEST(NutribeadListPrint, ALargerDeviceFontSetsRowsAndStops) {
+  // At 72 dots per inch the list font is 10 high and 5 wide, the device's
+  // "T" 12 high and 6 wide: rows 12 apart, the first stop at 24.
+  RecordingSurface s(NutribeadPrinter(72));
+  NutribeadRows rows(2);
+  ASSERT_EQ(PrintNutribeadList(s, "Verdana", rows), 1);
+  ExpectDrawn(s, {{"1", 20, 10}, {"Line 0", 44, 10}, {"2", 20, 22}, {"Line 1", 44, 22}}, -10);
 }
 
 TEST(NutribeadListPrint, AnEmptyListPrintsOnePageWithItsFooter) {
