@@ -51,7 +51,6 @@ Rect QuantityFieldRect(int itemTop, int itemHeight, int clientHeight) {
   return Rect{1, top, 1 + 2 * itemHeight, top + height};
 }
 
-
 int PrintNutribeadList(Surface& surface, const char* face, ListRows& rows) {
   const PageGeometry page = surface.PhysicalPage();
   const int width = page.width - 2 * page.offsetX;
@@ -77,7 +76,7 @@ int PrintNutribeadList(Surface& surface, const char* face, ListRows& rows) {
   int stops[kStopCount];
   for (int i = 0; i < kStopCount; ++i) stops[i] = kNutribeadListTabStops[i] * charWidth;
 
-  int perPage = (height - page.offsetY) / lineHeight;  // the rows beyond the first line
+  int perPage = (height - page.offsetY) / lineHeight;  // a column holds one line more
   if (perPage < 0) perPage = 0;
   const int right = page.offsetX + (width - page.offsetX) / 2;
   const int count = rows.Count();
