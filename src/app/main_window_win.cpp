@@ -1,7 +1,5 @@
 #include "app/main_window_win.h"
 
-#include <commdlg.h>
-
 #include <utility>
 
 #include "app/shell_win.h"
@@ -17,6 +15,7 @@
 #include "base/settings_key.h"
 #include "controls/help_win.h"
 #include "controls/hyper_window_win.h"
+#include "controls/printer_dialog_win.h"
 #include "controls/prompt.h"
 #include "hypertext/hyperfile.h"
 #include "win/association_win.h"
@@ -264,22 +263,8 @@ void MainWindow::PlayIntroMovie() {
 }
 
 void MainWindow::Print() {
-  PRINTDLGA dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = window_;
-  // The dialog takes the blocks and may free them and hand back others.
-  dialog.hDevMode = printerMode_.Release();
-  dialog.hDevNames = printerNames_.Release();
-  dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION;
-  BOOL chosen = FALSE;
-  {
-    PromptsHeldBack whileOpen;
-    chosen = PrintDlgA(&dialog);
-  }
-  printerMode_.Reset(dialog.hDevMode);
-  printerNames_.Reset(dialog.hDevNames);
-  OwnedDC printer(dialog.hDC);
-  if (!chosen || !printer) return;
+  OwnedDC printer = ChoosePrinter(window_, &printerMode_, &printerNames_);
+  if (!printer) return;
   SendMessageA(window_, PM_PRINT, reinterpret_cast<WPARAM>(printer.Get()), 0);
 }
 

@@ -16,10 +16,10 @@ struct AnnotationMenuRow {
   std::string text;
 };
 
-// The menu in order: "&Copy user annotation to clipboard" (20003); "View in
-// %s" with the name of the program registered for ".txt" (20006) and for
-// ".rtf" (20007), each only when the name is there (not null nor empty); a
-// separator, "&Help" (20013).
+// The menu in order: "&Copy user annotation to clipboard" (20003), "&Print
+// user annotation" (20004); "View in %s" with the name of the program
+// registered for ".txt" (20006) and for ".rtf" (20007), each only when the
+// name is there (not null nor empty); a separator, "&Help" (20013).
 std::vector<AnnotationMenuRow> AnnotationMenuRows(const char* textViewer, const char* richTextViewer);
 
 // The longest note the editor takes: one less than the store's text record

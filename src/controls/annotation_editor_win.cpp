@@ -10,6 +10,7 @@
 #include "base/settings.h"
 #include "controls/annotation_editor.h"
 #include "controls/help_win.h"
+#include "controls/list_print_win.h"
 #include "controls/prompt.h"
 #include "controls/prompt_win.h"
 #include "controls/window_subclass_win.h"
@@ -95,6 +96,9 @@ int AnnotationEditor::OnCommand(unsigned id) const {
   switch (id) {
     case kMenuCopy:
       CopyText();
+      return 1;
+    case kMenuPrint:
+      PrintEditorLines(Window(), GetParent(Window()));
       return 1;
     case kMenuViewText:
       ViewText(kTextExtension);

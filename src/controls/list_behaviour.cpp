@@ -37,6 +37,7 @@ std::vector<ListMenuItem> BuildListMenu(const ListMenuFacts& facts) {
     Add(&menu, kListMenuSeparator, "");
   }
   Add(&menu, kMenuCopy, "Copy list to clipboard");
+  Add(&menu, kMenuPrint, "Print list");
   if (facts.textViewer && facts.textViewer[0]) Add(&menu, kMenuViewText, ViewInMenuText(facts.textViewer));
   Add(&menu, kListMenuSeparator, "");
   Add(&menu, kMenuHelp, "&Help");

@@ -37,11 +37,11 @@ struct ListMenuFacts {
 
 // The menu, in order: "Pronounce \"%s\"" (20002) for an item with a sound;
 // "Show \"%s\" Abstract" (20001) for an item of a rich list or of a herb
-// list; a separator after those; "Copy list to clipboard" (20003); "View
-// in %s" (20006) with the ".txt" program's name when there is one; a
-// separator and "&Help" (20013). An ampersand in the item's or the
-// viewer's name is doubled so that it shows as itself. Below the last item
-// only the list commands are offered.
+// list; a separator after those; "Copy list to clipboard" (20003), "Print
+// list" (20004); "View in %s" (20006) with the ".txt" program's name when
+// there is one; a separator and "&Help" (20013). An ampersand in the item's
+// or the viewer's name is doubled so that it shows as itself. Below the last
+// item only the list commands are offered.
 std::vector<ListMenuItem> BuildListMenu(const ListMenuFacts& facts);
 
 // The item at client y of a list scrolled to topIndex, lines lineHeight

@@ -13,6 +13,7 @@
 #include "base/settings.h"
 #include "controls/help_win.h"
 #include "controls/list_item.h"
+#include "controls/list_print_win.h"
 #include "controls/prompt.h"
 #include "controls/prompt_win.h"
 #include "controls/window_subclass_win.h"
@@ -213,6 +214,9 @@ int ListWindow::OnCommand(unsigned id) {
       return 1;
     case kMenuCopy:
       CopyListToClipboard(Window());
+      return 1;
+    case kMenuPrint:
+      PrintList(Window(), GetParent(owner_));
       return 1;
     case kMenuViewText:
       ViewListText(Window());

@@ -8,6 +8,8 @@ GdiSurface::~GdiSurface() { ReleaseObjects(); }
 
 int GdiSurface::IsRasterDisplay() { return GetDeviceCaps(dc_, TECHNOLOGY) == DT_RASDISPLAY; }
 
+int GdiSurface::HorizontalDpi() { return GetDeviceCaps(dc_, LOGPIXELSX); }
+
 int GdiSurface::VerticalDpi() { return GetDeviceCaps(dc_, LOGPIXELSY); }
 
 int GdiSurface::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
@@ -18,6 +20,7 @@ PageGeometry GdiSurface::PhysicalPage() {
   page.height = GetDeviceCaps(dc_, PHYSICALHEIGHT);
   page.offsetX = GetDeviceCaps(dc_, PHYSICALOFFSETX);
   page.offsetY = GetDeviceCaps(dc_, PHYSICALOFFSETY);
+  page.resolutionX = GetDeviceCaps(dc_, HORZRES);
   return page;
 }
 
@@ -47,7 +50,7 @@ int GdiSurface::MakeFont(SurfaceFont slot, const FontSpec& wanted) {
   lf.lfHeight = wanted.height;
   lf.lfWeight = wanted.weight;
   lf.lfItalic = wanted.italic ? 1 : 0;
-  lf.lfPitchAndFamily = 0x10;  // roman family
+  lf.lfPitchAndFamily = static_cast<BYTE>(wanted.family);
   if (wanted.face) lstrcpynA(lf.lfFaceName, wanted.face, LF_FACESIZE);
   HFONT font = CreateFontIndirectA(&lf);
   if (fonts_[i].Get() && fonts_[i].Get() == selectedFont_ && originalFont_) {

@@ -18,6 +18,7 @@ class GdiSurface : public Surface {
   GdiSurface& operator=(const GdiSurface&) = delete;
 
   int IsRasterDisplay() override;
+  int HorizontalDpi() override;
   int VerticalDpi() override;
   int ScreenHeight() override;
   PageGeometry PhysicalPage() override;

@@ -23,6 +23,7 @@ RecordedCall& RecordingSurface::Record(RecordedCall::Kind kind) {
 }
 
 int RecordingSurface::IsRasterDisplay() { return config.raster; }
+int RecordingSurface::HorizontalDpi() { return config.dpiX; }
 int RecordingSurface::VerticalDpi() { return config.dpiY; }
 int RecordingSurface::ScreenHeight() { return config.screenHeight; }
 PageGeometry RecordingSurface::PhysicalPage() { return config.raster ? PageGeometry{} : config.page; }
@@ -52,6 +53,7 @@ int RecordingSurface::MakeFont(SurfaceFont slot, const FontSpec& wanted) {
   call.fontHeight = wanted.height;
   call.fontWeight = wanted.weight;
   call.fontItalic = wanted.italic;
+  call.fontFamily = wanted.family;
   return 1;
 }
 
@@ -89,6 +91,7 @@ void RecordingSurface::DrawString(SurfaceFont font, int x, int y, const char* te
   call.fontHeight = s.wanted.height;
   call.fontWeight = s.wanted.weight;
   call.fontItalic = s.wanted.italic;
+  call.fontFamily = s.wanted.family;
   call.colour = colour;
   call.opaque = opaque;
   call.background = background;

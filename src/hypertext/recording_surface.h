@@ -17,6 +17,7 @@
 
 struct RecordingConfig {
   int raster = 1;          // 1: a screen window, 0: a printer
+  int dpiX = 96;
   int dpiY = 96;
   int screenHeight = 648;  // makes the screen font height equal the point size
   SurfaceRect client{0, 0, 600, 300};
@@ -49,6 +50,7 @@ struct RecordedCall {
   int fontHeight = 0;  // of the font the text was drawn in (or made)
   int fontWeight = 0;
   int fontItalic = 0;
+  int fontFamily = 0;
   Colour colour = 0;   // text colour or pen colour
   int opaque = 0;
   Colour background = 0;
@@ -62,6 +64,7 @@ class RecordingSurface : public Surface {
   RecordingSurface& operator=(const RecordingSurface&) = delete;
 
   int IsRasterDisplay() override;
+  int HorizontalDpi() override;
   int VerticalDpi() override;
   int ScreenHeight() override;
   PageGeometry PhysicalPage() override;

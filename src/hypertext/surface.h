@@ -21,13 +21,17 @@ constexpr int ColourBlue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); 
 enum class SurfaceFont : int { kNormal = 0, kBold = 1, kItalic = 2, kFooter = 3 };
 inline constexpr int kSurfaceFontSlots = 4;
 
-// What a font is made from. The pitch-and-family byte is always 0x10 (roman
-// family) and every other field of the description zero.
+// Pitch-and-family bytes of a font description.
+inline constexpr int kRomanFamily = 0x10;
+inline constexpr int kSwissFamily = 0x20;
+
+// What a font is made from; every other field of the description is zero.
 struct FontSpec {
   const char* face = "";
   int height = 0;   // negative: character height in device units
   int weight = 0;   // 0 normal, 700 bold
   int italic = 0;
+  int family = kRomanFamily;
 };
 
 struct SurfaceRect {
@@ -48,6 +52,7 @@ struct PageGeometry {
   int height = 0;
   int offsetX = 0;
   int offsetY = 0;
+  int resolutionX = 0;  // the printable width the device reports (HORZRES)
 };
 
 // The view's vertical scroll bar, in lines. The bar is shown disabled,
@@ -65,6 +70,7 @@ class Surface {
 
   // The device: a raster display is the screen, anything else a printer.
   virtual int IsRasterDisplay() = 0;
+  virtual int HorizontalDpi() = 0;
   virtual int VerticalDpi() = 0;
   virtual int ScreenHeight() = 0;  // pixels, for the screen font size
   virtual PageGeometry PhysicalPage() = 0;

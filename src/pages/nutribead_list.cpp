@@ -1,5 +1,13 @@
 #include "pages/nutribead_list.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "hypertext/hyper_word.h"
+#include "hypertext/layout_text.h"
+#include "hypertext/print_footer.h"
+#include "hypertext/tabbed_text.h"
+
 NutribeadListKind ListKindOfId(int id) {
   if (id >= 19000 && id <= 20000) return NutribeadListKind::kAvailable;
   if (id > 20000) return NutribeadListKind::kChosen;
@@ -31,6 +39,7 @@ int ListMenuRows(NutribeadListKind kind, int hasItem, const char* viewText, List
     out[n++] = ListMenuRow{0, nullptr};
   }
   out[n++] = ListMenuRow{kMenuCopy, "Copy list to clipboard"};
+  out[n++] = ListMenuRow{kMenuPrint, "Print list"};
   if (viewText && viewText[0]) out[n++] = ListMenuRow{kMenuViewText, viewText};
   return n;
 }
@@ -43,3 +52,60 @@ Rect QuantityFieldRect(int itemTop, int itemHeight, int clientHeight) {
   return Rect{1, top, 1 + 2 * itemHeight, top + height};
 }
 
+int PrintNutribeadList(Surface& surface, const char* face, ListRows& rows) {
+  const PageGeometry page = surface.PhysicalPage();
+  const int width = page.width - 2 * page.offsetX;
+  const int height = page.height - 2 * page.offsetY;
+  surface.SetDotMapping(width, height);
+  // Rows and tab stops follow "T" in the device's own font, measured before
+  // any font is made, but never come closer than the list font's "T": some
+  // printer drivers start a page with a font in screen pixels, which would
+  // print the rows over one another.
+  const TextSize own = surface.MeasureText(SurfaceFont::kNormal, "T", 1);
+  FontSpec wanted;
+  wanted.face = face ? face : "";
+  wanted.height = -(surface.HorizontalDpi() * 10 / 72);
+  surface.MakeFont(SurfaceFont::kNormal, wanted);
+  const TextSize list = surface.MeasureText(SurfaceFont::kNormal, "T", 1);
+  const int lineHeight = std::max({own.cy, list.cy, 1});
+  const int charWidth = std::max({own.cx, list.cx, 1});
+  if (surface.StartJob(kPrintDocumentName) <= 0) {
+    surface.ReleaseObjects();
+    return 0;
+  }
+  constexpr int kStopCount = sizeof kNutribeadListTabStops / sizeof kNutribeadListTabStops[0];
+  int stops[kStopCount];
+  for (int i = 0; i < kStopCount; ++i) stops[i] = kNutribeadListTabStops[i] * charWidth;
+
+  int perPage = (height - page.offsetY) / lineHeight;  // a column holds one line more
+  if (perPage < 0) perPage = 0;
+  const int right = page.offsetX + (width - page.offsetX) / 2;
+  const int count = rows.Count();
+  std::vector<char> text(kListRowBufferSize, '\0');
+  auto lineOf = [&](int i) {
+    text[0] = '\0';
+    int length = rows.Text(i, text.data(), kListRowBufferSize);
+    return length < 0 ? 0 : (length > kListRowBufferSize - 1 ? kListRowBufferSize - 1 : length);
+  };
+  int first = 0;
+  do {
+    surface.StartPage();
+    surface.MakeFont(SurfaceFont::kNormal, wanted);  // the footer deletes it with its own
+    for (int k = 0; k <= perPage; ++k) {
+      const int y = page.offsetY + k * lineHeight;
+      if (first + k < count) {
+        const int length = lineOf(first + k);
+        DrawTabbedText(surface, SurfaceFont::kNormal, page.offsetX, y, text.data(), length, stops, kStopCount,
+                       kColourBlack);
+      }
+      if (first + k + perPage + 1 < count) {
+        const int length = lineOf(first + k + perPage + 1);
+        surface.DrawString(SurfaceFont::kNormal, right, y, text.data(), length, kColourBlack, 0, 0);
+      }
+    }
+    PrintFooter(surface, 0, 0);
+    first += 2 * perPage + 2;
+  } while (first < count);
+  surface.EndJob();
+  return 1;
+}

@@ -13,6 +13,7 @@
 #include "pages/nutribead_page.h"
 #include "controls/list_behaviour.h"
 #include "controls/list_behaviour_win.h"
+#include "controls/list_print_win.h"
 #include "controls/window_subclass_win.h"
 #include "win/handles_win.h"
 #include "win/window_object_win.h"
@@ -50,6 +51,17 @@ void SelectProduct(HWND list, int item) {
   const LRESULT data = SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(item), 0);
   const WPARAM info = data == LB_ERR ? 0 : static_cast<WPARAM>(data);
   SendMessageA(GetParent(list), PM_ADDPRODUCT, info, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+// "Print list": the lines in two columns on the printer the user chooses.
+void PrintLines(HWND list) {
+  ListWindowRows rows(list);
+  PrintRowsOnChosenPrinter(
+      list,
+      [](Surface& surface, void* context) {
+        return PrintNutribeadList(surface, TheSettings().Font, *static_cast<ListRows*>(context));
+      },
+      &rows);
 }
 
 // Enter, Tab and the loss of the focus keep the text, Escape drops it.
@@ -144,6 +156,9 @@ void NutribeadListWindow::RunCommand(unsigned command, int item) {
     case kMenuCopy:
       CopyListToClipboard(Window());
       break;
+    case kMenuPrint:
+      PrintLines(Window());
+        break;
     case kMenuViewText:
       ViewListText(Window());
       break;

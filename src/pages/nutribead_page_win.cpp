@@ -16,6 +16,7 @@
 #include "pages/nutribead_list.h"
 #include "controls/list_behaviour_win.h"
 #include "controls/window_subclass_win.h"
+#include "hypertext/gdi_surface_win.h"
 #include "pages/page_defaults.h"
 #include "tables/catalogue.h"
 #include "tables/list_control_win.h"
@@ -520,6 +521,18 @@ void NUTRIBEAD::OnCopy() {
   if (block && clipboard.IsOpen()) block.GiveToClipboard(CF_TEXT);
 }
 
+// The page on the printer the main window's print command chose; the main
+// window deletes its context.
+void NUTRIBEAD::OnPrint(HDC printer) {
+  if (!printer) return;
+  const std::vector<std::string> results = ListBoxTexts(resultsList_);
+  std::vector<const char*> lines;
+  for (const std::string& line : results) lines.push_back(line.c_str());
+  GdiSurface surface(printer, nullptr);
+  PrintNutribeadPage(surface, TheSettings().Font, chosen_.Lines(), chosen_.Count(), lines.data(),
+                     static_cast<int>(lines.size()));
+}
+
 LRESULT NUTRIBEAD::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {
   OnSplitterMessage(message, lParam);
   switch (message) {
@@ -547,6 +560,10 @@ LRESULT NUTRIBEAD::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPAR
       return 0;
     default:
       break;
+  }
+  if (message == PM_PRINT) {
+    OnPrint(reinterpret_cast<HDC>(wParam));
+    return 0;
   }
   if (message == PM_RECALCULATE) {
     Recalculate();

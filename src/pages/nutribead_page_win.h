@@ -75,6 +75,7 @@ class NUTRIBEAD : public PAGE, private NutribeadListOwner {
   void OnTimer(WPARAM wParam, LPARAM lParam);
   void OnPagePress(UINT message);
   void OnCopy();
+  void OnPrint(HDC printer);
 
   // The splitter, which sees every message first.
   void OnSplitterMessage(UINT message, LPARAM lParam);

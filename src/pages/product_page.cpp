@@ -199,6 +199,7 @@ int ProductListMenu(int onItem, int productTableList, const char* textViewer, Pr
     out[n++] = {0, ""};
   }
   out[n++] = {kMenuCopy, "Copy list to clipboard"};
+  out[n++] = {kMenuPrint, "Print list"};
   if (textViewer && textViewer[0]) out[n++] = {kMenuViewText, ViewInMenuText(textViewer)};
   return n;
 }

@@ -123,14 +123,15 @@ LabelPrint LabelPrintOf(int printableWidth, int offsetX, int offsetY, int screen
 
 // The product-list behaviour's right-click menu: "Add To Nutribead" and a
 // separator for an item of a product table's list, then "Copy list to
-// clipboard" and, with the name of the program registered for ".txt" (none
-// when textViewer is null or empty), "View in %s" (ampersands doubled).
-// Returns the number of entries, 0 when out holds fewer than
-// kProductListMenuSize; the page shows no menu over a list without items.
+// clipboard", "Print list" and, with the name of the program registered
+// for ".txt" (none when textViewer is null or empty), "View in %s"
+// (ampersands doubled). Returns the number of entries, 0 when out holds
+// fewer than kProductListMenuSize; the page shows no menu over a list
+// without items.
 struct ProductListMenuEntry {
   unsigned id = 0;  // 0 for a separator
   std::string text;
 };
-inline constexpr int kProductListMenuSize = 4;
+inline constexpr int kProductListMenuSize = 5;
 int ProductListMenu(int onItem, int productTableList, const char* textViewer, ProductListMenuEntry* out, int size);
 

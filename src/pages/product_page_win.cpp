@@ -1,8 +1,5 @@
 #include "pages/product_page_win.h"
 
-#include <commdlg.h>
-
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -20,6 +17,8 @@
 #include "controls/hyper_window_win.h"
 #include "controls/list_behaviour.h"
 #include "controls/list_behaviour_win.h"
+#include "controls/list_print_win.h"
+#include "controls/printer_dialog_win.h"
 #include "controls/prompt.h"
 #include "controls/prompt_win.h"
 #include "controls/window_subclass_win.h"
@@ -103,13 +102,6 @@ void DrawLabelName(HDC dc, const LabelText& band, const Rect& label, const char*
   if (previousMode) SetBkMode(dc, previousMode);
 }
 
-// A printing step that failed: the system's error number.
-void ReportPrintError() {
-  char text[40];
-  std::snprintf(text, sizeof text, "Error %i", static_cast<int>(GetLastError()));
-  ReportError(text, "Print Error");
-}
-
 // --- the product-list behaviour: the right-click menu of the product and
 // results lists ("Add To Nutribead" and "Copy list to clipboard") on the
 // combo box's inner list
@@ -162,6 +154,8 @@ class ProductListBehaviour : public WindowSubclass {
       if (page_ && menuItem_ >= 0) page_->AddToNutribead(combo_, menuItem_);
     } else if (id == kMenuCopy) {
       CopyListToClipboard(Window());
+    } else if (id == kMenuPrint) {
+      PrintList(Window(), GetParent(combo_));
     } else if (id == kMenuViewText) {
       ViewListText(Window());
     }
@@ -758,19 +752,8 @@ void PRODUCTS::CopyLabel() {
 void PRODUCTS::PrintLabel() {
   if (!picturePath_[0]) return;
   WaitCursor wait;
-  PRINTDLGA dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = MainWindow();
-  dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION;
-  BOOL chosen = FALSE;
-  {
-    PromptsHeldBack whileOpen;
-    chosen = PrintDlgA(&dialog);
-  }
-  GlobalMemory devMode(dialog.hDevMode);
-  GlobalMemory devNames(dialog.hDevNames);
-  OwnedDC printer(dialog.hDC);
-  if (!chosen || !printer) return;
+  OwnedDC printer = ChoosePrinter(MainWindow());
+  if (!printer) return;
   HDC dc = printer.Get();
   const int ox = GetDeviceCaps(dc, PHYSICALOFFSETX);
   const int oy = GetDeviceCaps(dc, PHYSICALOFFSETY);

@@ -102,12 +102,13 @@ class WindowDC {
 // deleted with DeleteDC.
 class OwnedDC {
  public:
-  explicit OwnedDC(HDC dc) : dc_(dc) {}
+  explicit OwnedDC(HDC dc = nullptr) : dc_(dc) {}
   ~OwnedDC() {
     if (dc_) DeleteDC(dc_);
   }
   OwnedDC(const OwnedDC&) = delete;
   OwnedDC& operator=(const OwnedDC&) = delete;
+  OwnedDC(OwnedDC&& other) noexcept : dc_(other.dc_) { other.dc_ = nullptr; }
   HDC Get() const { return dc_; }
   explicit operator bool() const { return dc_ != nullptr; }
 

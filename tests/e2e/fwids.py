@@ -74,6 +74,7 @@ TAB_FIELD_COUNT, TAB_FIELD_CURRENT, TAB_FIELD_ID, TAB_FIELD_LEFT, TAB_FIELD_TOP,
     TAB_FIELD_RIGHT, TAB_FIELD_BOTTOM = range(7)
 
 # Shell command ids (PM_SETMODE with 0).
+COMMAND_PRINT = 1003
 COMMAND_BIBLIOGRAPHY = 1008
 COMMAND_EXIT = 1011
 # The hypertext window's menu: "Show ... Abstract" (WM_COMMAND to the window).
@@ -81,6 +82,8 @@ MENU_SHOW_ABSTRACT = 20001
 # The list menus' "Copy list to clipboard" and the annotation editor's copy
 # (WM_COMMAND to the inner list or to the editor).
 MENU_COPY = 20003
+# Their "Print list" and the editor's "&Print user annotation".
+MENU_PRINT = 20004
 # The hypertext window's "Products Containing ..." (WM_COMMAND to the window).
 MENU_PRODUCTS_CONTAINING = 20000
 # "View in %s": a picture in the ".bmp" program, a text in the ".txt" and

@@ -1,7 +1,8 @@
 """Helpers for the program's text pages (components, dictionary) shared by
 their cases: TextPage drives one page of the running program; its hypertext
 window is read through the text pages' probe request (the laid-out text and
-the hyperword boxes)."""
+the hyperword boxes). print_refused is the print dialog's answer on a machine
+without a printer, for every page's print commands."""
 import os
 import subprocess
 
@@ -101,6 +102,19 @@ class ScreenPicture:
         """How many pixels of the rectangle are not colour."""
         return sum(1 for y in range(top, bottom) for x in range(left, right)
                    if self.pixel(x, y) != colour)
+
+
+def print_refused(session, timeout=10.0):
+    """The box the print dialog shows when no printer is installed (caption "Print"),
+    closed as the user would close it: its texts, or None when none came within
+    timeout. Afterwards the program must answer at once."""
+    box = session.find_msgbox(timeout=timeout)
+    if not box:
+        return None
+    session.driver("close", box["handle"])
+    session.driver("wait-gone", box["handle"], 5000)
+    session.driver("send", MAIN, PM_CAPTIONCHAR, 0, 0, timeout=10)
+    return box
 
 
 class TextPage:

@@ -3,17 +3,18 @@
 for an entry is saved when the editor loses the focus, into "User.IDX" and
 "User.FWD" of the product line's data folder; it comes back after a restart
 and on the other page for the same name; a selection made in the editor
-stays where the user left it while the page's timer ticks."""
+stays where the user left it while the page's timer ticks; the editor's
+"&Print user annotation" asks for a printer."""
 import os
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwids import (KEY_ESCAPE, KEY_SPACE, MENU_CLASS, MENU_COPY, MK_LBUTTON, OPTIONS_KEY, PROMPT_CLASS,  # noqa: E402
+from fwids import (KEY_DOWN, KEY_ESCAPE, KEY_RETURN, KEY_SPACE, MENU_CLASS, MENU_COPY, MK_LBUTTON, OPTIONS_KEY, PROMPT_CLASS,  # noqa: E402
                    SHOT_WINDOW, TAB_COMPONENTS, TAB_DICTIONARY, WM_COMMAND, WM_LBUTTONDOWN,
                    WM_LBUTTONUP, WM_MOUSEMOVE, lparam)
-from fwpages import TextPage, add_dictionary_term, wait_until  # noqa: E402
+from fwpages import TextPage, add_dictionary_term, print_refused, wait_until  # noqa: E402
 
 # Posted keys come without the shift key: the note is in lower case.
 NOTE = "take with food"
@@ -84,6 +85,18 @@ class AnnotationTest(fwe2e.TestCase):
             s.driver("wait-gone", menu, 5000)
             s.driver("post", editor, WM_COMMAND, MENU_COPY, 0)
             self.assertEqual(wait_until(lambda: s.clipboard_text() == NOTE, 10.0), True)
+            # Its second row prints the note; without a printer the program goes on.
+            s.click(editor, 5, 5, "right")
+            menu = wait_until(lambda: s.find(MENU_CLASS), 10.0)
+            self.assertTrue(menu, "the editor's menu did not open")
+            s.send_key(menu, KEY_DOWN)
+            s.send_key(menu, KEY_DOWN)
+            s.send_key(menu, KEY_RETURN)
+            s.driver("wait-gone", menu, 5000)
+            box = print_refused(s)
+            self.assertIsNotNone(box, "no print dialog")
+            self.assertEqual(box["caption"], "Print")
+            self.assertEqual(s.get_text(editor), NOTE)
             # The same name on the dictionary page has the same note.
             page = TextPage(s, TAB_DICTIONARY).activate()
             page.type_and_enter("calcium")

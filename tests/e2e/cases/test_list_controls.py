@@ -4,7 +4,8 @@ with the marks their flags give (a product contains the item, the item has a
 picture); resting the mouse on a component shows its definition from the
 dictionary; the right-click menu's "Copy list to clipboard" puts every item,
 each followed by CR LF, on the clipboard, and its "Show ... Abstract" shows
-the item."""
+the item; its "Print list", the row above its last, asks for a printer (here
+the print dialog says there is none) and the program goes on."""
 import os
 import shutil
 import subprocess
@@ -12,9 +13,10 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwids import (KEY_ESCAPE, MENU_CLASS, MENU_COPY, MENU_SHOW_ABSTRACT, OPTIONS_KEY, PROMPT_CLASS,  # noqa: E402
+from fwids import (KEY_ESCAPE, KEY_RETURN, KEY_UP, MENU_CLASS, MENU_COPY, MENU_SHOW_ABSTRACT, OPTIONS_KEY, PROMPT_CLASS,  # noqa: E402
                    SHOT_WINDOW, TAB_COMPONENTS, TAB_DICTIONARY, WM_COMMAND)
-from fwpages import ScreenPicture, TextPage, add_dictionary_term, table_keys, wait_until  # noqa: E402
+from fwpages import (ScreenPicture, TextPage, add_dictionary_term, print_refused, table_keys,  # noqa: E402
+                     wait_until)
 
 CALCIUM_DEFINITION = "Calcium is the mineral of bones and teeth."
 MARK = 12         # the marks are 12 x 12
@@ -167,6 +169,26 @@ class ListControlsTest(fwe2e.TestCase):
                     self.assertEqual(page.wait_title(items[0].upper()), items[0].upper())
                     self.assertEqual(page.selection(), 0)
             self.assertIsNone(s.find_msgbox(timeout=0.5))
+            self.assertEqual(s.close_program(), 0)
+
+    def test_print_list_asks_for_a_printer(self):
+        with self.session() as s:
+            s.start("/s")
+            for tab in (TAB_COMPONENTS, TAB_DICTIONARY):
+                page = TextPage(s, tab).activate()
+                s.click(page.list_box, 40, page.item_height() // 2, "right")
+                menu = wait_until(lambda: s.find(MENU_CLASS), 10.0)
+                self.assertTrue(menu, "the list's menu did not open")
+                # "&Help" is the last row, "Print list" the one above it.
+                s.send_key(menu, KEY_UP)
+                s.send_key(menu, KEY_UP)
+                s.send_key(menu, KEY_RETURN)
+                s.driver("wait-gone", menu, 5000)
+                box = print_refused(s)
+                self.assertIsNotNone(box, "no print dialog")
+                self.assertEqual(box["caption"], "Print")
+                self.assertTrue(page.items(), "the list no longer answers")
+            self.assertIsNone(s.find_msgbox(timeout=1.0))
             self.assertEqual(s.close_program(), 0)
 
 

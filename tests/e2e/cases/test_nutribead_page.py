@@ -5,8 +5,9 @@ command or Enter adds a product with its Take quantity, a second time adds
 the quantity to the same line, and the chosen lines stay sorted by name; the
 results list shows what fwdata nutribead computes for the chosen lines and
 choices; "Edit Quantity" opens a field over the line whose text replaces the
-quantity on Enter (Escape leaves it); "Delete Product", Delete and a
-double-click remove a line, and removing the last empties the saved list.
+quantity on Enter (Escape leaves it); every list's "Print list" and the print
+command ask for a printer; "Delete Product", Delete and a double-click remove
+a line, and removing the last empties the saved list.
 The choices are saved as "Nutribead\\Content" at every change and come back
 at the next start; the chosen lines come back only with SaveContent on. The
 splitter moves the panes and its position comes back; the page follows the
@@ -20,7 +21,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwids import (AGE_LIST_ID, AVAILABLE_LIST_ID, CB_GETCURSEL, CB_GETITEMDATA,  # noqa: E402
+from fwpages import print_refused  # noqa: E402
+from fwids import (AGE_LIST_ID, COMMAND_PRINT, AVAILABLE_LIST_ID, CB_GETCURSEL, CB_GETITEMDATA,  # noqa: E402
                    CHOSEN_LIST_ID, FM_TABFIELD, FRAME, KEY_DELETE, KEY_DOWN, KEY_ESCAPE, KEY_RETURN, KEY_UP,
                    LB_GETCURSEL, LB_GETITEMHEIGHT, LB_GETTOPINDEX, LB_SETCURSEL, LB_SETTOPINDEX,
                    MAIN, MENU_CLASS, MK_LBUTTON, MODIFIER_LIST_ID, OPTIONS_KEY, PM_SETMODE,
@@ -301,6 +303,19 @@ class NutribeadPageTest(fwe2e.TestCase):
             page.menu_command(page.results, 3, 0)
             results_text = "".join(l + "\r\n" for l in page.items(page.results))
             self.assertEqual(wait_until(lambda: s.clipboard_text() == results_text), True, s.clipboard_text())
+
+            # "Print list" after the copy on each list, and the program's print command on
+            # the page, ask for a printer; without one nothing changes.
+            chosen_lines = page.items(page.chosen)
+            for path, position in ((page.chosen, 3), (page.results, 1), (page.available, 2)):
+                page.menu_command(path, 0, position)
+                box = print_refused(s)
+                self.assertIsNotNone(box, f"no print dialog from {path}")
+                self.assertEqual(box["caption"], "Print")
+            s.driver("post", MAIN, PM_SETMODE, COMMAND_PRINT, 0)
+            box = print_refused(s)
+            self.assertIsNotNone(box, "no print dialog from the print command")
+            self.assertEqual(page.items(page.chosen), chosen_lines)
 
             # Enter on a chosen line edits its quantity; any number is taken.
             page.send(page.chosen, LB_SETCURSEL, 1)

@@ -4,8 +4,8 @@ mode the herb page's list, where choosing a herb (or a synonym, which stands
 for its herb and selects it) lists the products carrying it under "Products
 with %s (%i)"; choosing a product shows its text and its label with the name
 written in the label's band and nowhere else; the label copied to the
-clipboard is still painted afterwards; the product lists' menu copies a list
-and offers "Add To Nutribead"; Enter in the list's edit field chooses the
+clipboard is still painted afterwards; the product lists' menu copies a list,
+asks for a printer to print it and offers "Add To Nutribead"; Enter in the list's edit field chooses the
 typed name; "Product\\Content" keeps mode, selections and the shown product
 at fixed places and brings them back at the next start; "Products
 Containing" on a component hyperword of the Components page switches to the
@@ -22,7 +22,7 @@ from fwids import (CB_GETCURSEL, CF_BITMAP, CF_PALETTE, FM_TABFIELD, FRAME,  # n
                    PRODUCT_RESULTS_ID, PROGRAM_KEY, PROMPT_CLASS, SHOT_WINDOW, TAB_COMPONENTS, TAB_HERBS,
                    TAB_FIELD_COUNT, TAB_FIELD_CURRENT, TAB_FIELD_ID, TAB_NUTRIBEAD, TAB_PRODUCTS,
                    WM_COMMAND)
-from fwpages import TextPage, table_keys, wait_until  # noqa: E402
+from fwpages import TextPage, print_refused, table_keys, wait_until  # noqa: E402
 
 LINE = "LARKSPUR"
 
@@ -274,7 +274,7 @@ class ProductPageTest(fwe2e.TestCase):
             self.assertIsNone(s.find_msgbox(timeout=0.5))
             self.assertEqual(s.close_program(), 0)
 
-    def test_the_list_menu_copies_the_list_and_offers_the_calculator(self):
+    def test_the_list_menu_copies_and_prints_the_list_and_offers_the_calculator(self):
         with self.session() as s:
             s.start("/s")
             page = ProductPage(s).activate()
@@ -285,6 +285,13 @@ class ProductPageTest(fwe2e.TestCase):
             self.assertTrue(text, "no text on the clipboard")
             line = [l for l in text.splitlines() if l.startswith("text: ")][0]
             self.assertEqual(fwe2e.unescape(line[len("text: "):]), "".join(p + "\r\n" for p in products))
+
+            # Print list, after the copy, asks for a printer; without one the program goes on.
+            choose(s, page.list_menu(3), 3)
+            box = print_refused(s)
+            self.assertIsNotNone(box, "no print dialog")
+            self.assertEqual(box["caption"], "Print")
+            self.assertEqual(page.items(), products)
 
             # Add To Nutribead goes to the calculator page when there is one.
             choose(s, page.list_menu(3), 1)

@@ -32,6 +32,7 @@ class NotingSurface : public Surface {
  public:
   NotingSurface(Surface& inner, std::string& notes) : inner_(inner), notes_(notes) {}
   int IsRasterDisplay() override { return inner_.IsRasterDisplay(); }
+  int HorizontalDpi() override { return inner_.HorizontalDpi(); }
   int VerticalDpi() override { return inner_.VerticalDpi(); }
   int ScreenHeight() override { return inner_.ScreenHeight(); }
   PageGeometry PhysicalPage() override { return inner_.PhysicalPage(); }

@@ -20,14 +20,15 @@ std::vector<std::string> Lines(const std::vector<AnnotationMenuRow>& rows) {
 TEST(AnnotationEditorTest, TheMenuCopiesViewsInTheRegisteredProgramsAndOpensTheHelp) {
   using Want = std::vector<std::string>;
   const char* copy = "20003 &Copy user annotation to clipboard";
-  EXPECT_EQ(Lines(AnnotationMenuRows(nullptr, nullptr)), (Want{copy, "-", "20013 &Help"}));
-  EXPECT_EQ(Lines(AnnotationMenuRows("", "")), (Want{copy, "-", "20013 &Help"}));
+  const char* print = "20004 &Print user annotation";
+  EXPECT_EQ(Lines(AnnotationMenuRows(nullptr, nullptr)), (Want{copy, print, "-", "20013 &Help"}));
+  EXPECT_EQ(Lines(AnnotationMenuRows("", "")), (Want{copy, print, "-", "20013 &Help"}));
   EXPECT_EQ(Lines(AnnotationMenuRows("notepad.exe", "wordpad.exe")),
-            (Want{copy, "20006 View in notepad.exe", "20007 View in wordpad.exe", "-", "20013 &Help"}));
+            (Want{copy, print, "20006 View in notepad.exe", "20007 View in wordpad.exe", "-", "20013 &Help"}));
   // Without a ".rtf" program only one "View in" row.
   EXPECT_EQ(Lines(AnnotationMenuRows("NOTEPAD.EXE", nullptr)),
-            (Want{copy, "20006 View in NOTEPAD.EXE", "-", "20013 &Help"}));
-  EXPECT_EQ(Lines(AnnotationMenuRows(nullptr, "WRITE.EXE")), (Want{copy, "20007 View in WRITE.EXE", "-", "20013 &Help"}));
+            (Want{copy, print, "20006 View in NOTEPAD.EXE", "-", "20013 &Help"}));
+  EXPECT_EQ(Lines(AnnotationMenuRows(nullptr, "WRITE.EXE")), (Want{copy, print, "20007 View in WRITE.EXE", "-", "20013 &Help"}));
 }
 
 TEST(AnnotationEditorTest, TheTextLimitLeavesRoomForTheTerminator) {

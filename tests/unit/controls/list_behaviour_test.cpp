@@ -36,27 +36,28 @@ TEST(ListMenuTest, HoldsTheCommandsEachBehaviourAndItemGive) {
   const std::uint32_t silent = kListInfoComputed | kListInfoInProducts | kListInfoHasPicture;
   const std::vector<MenuCase> cases = {
       {"rich, item with a sound", ListBehaviour::kRich, 1, "Calcium", sound, 0,
-       {"20002 Pronounce \"Calcium\"", "20001 Show \"Calcium\" Abstract", "-", "20003 Copy list to clipboard", "-",
-        "20013 &Help"}},
+       {"20002 Pronounce \"Calcium\"", "20001 Show \"Calcium\" Abstract", "-", "20003 Copy list to clipboard",
+        "20004 Print list", "-", "20013 &Help"}},
       {"rich, item without a sound", ListBehaviour::kRich, 1, "Zinc", silent, 0,
-       {"20001 Show \"Zinc\" Abstract", "-", "20003 Copy list to clipboard", "-", "20013 &Help"}},
+       {"20001 Show \"Zinc\" Abstract", "-", "20003 Copy list to clipboard", "20004 Print list", "-", "20013 &Help"}},
       {"rich, flags not yet worked out", ListBehaviour::kRich, 1, "Zinc", 0, 0,
-       {"20001 Show \"Zinc\" Abstract", "-", "20003 Copy list to clipboard", "-", "20013 &Help"}},
+       {"20001 Show \"Zinc\" Abstract", "-", "20003 Copy list to clipboard", "20004 Print list", "-", "20013 &Help"}},
       {"rich, below the last item", ListBehaviour::kRich, 0, "", 0, 0,
-       {"20003 Copy list to clipboard", "-", "20013 &Help"}},
+       {"20003 Copy list to clipboard", "20004 Print list", "-", "20013 &Help"}},
       {"plain, item with a sound", ListBehaviour::kPlain, 1, "Acne", sound, 0,
-       {"20002 Pronounce \"Acne\"", "-", "20003 Copy list to clipboard", "-", "20013 &Help"}},
+       {"20002 Pronounce \"Acne\"", "-", "20003 Copy list to clipboard", "20004 Print list", "-", "20013 &Help"}},
       {"plain, item without a sound", ListBehaviour::kPlain, 1, "Acne", silent, 0,
-       {"20003 Copy list to clipboard", "-", "20013 &Help"}},
+       {"20003 Copy list to clipboard", "20004 Print list", "-", "20013 &Help"}},
       {"plain, a herb list", ListBehaviour::kPlain, 1, "Aloe", silent, 1,
-       {"20001 Show \"Aloe\" Abstract", "-", "20003 Copy list to clipboard", "-", "20013 &Help"}},
+       {"20001 Show \"Aloe\" Abstract", "-", "20003 Copy list to clipboard", "20004 Print list", "-", "20013 &Help"}},
       {"plain, a herb list, item with a sound", ListBehaviour::kPlain, 1, "Aloe", sound, 1,
-       {"20002 Pronounce \"Aloe\"", "20001 Show \"Aloe\" Abstract", "-", "20003 Copy list to clipboard", "-",
-        "20013 &Help"}},
+       {"20002 Pronounce \"Aloe\"", "20001 Show \"Aloe\" Abstract", "-", "20003 Copy list to clipboard",
+        "20004 Print list", "-", "20013 &Help"}},
       {"plain, below the last item of a herb list", ListBehaviour::kPlain, 0, "", 0, 1,
-       {"20003 Copy list to clipboard", "-", "20013 &Help"}},
+       {"20003 Copy list to clipboard", "20004 Print list", "-", "20013 &Help"}},
       {"an ampersand in the name shows as itself", ListBehaviour::kRich, 1, "Salt & Pepper", 0, 0,
-       {"20001 Show \"Salt && Pepper\" Abstract", "-", "20003 Copy list to clipboard", "-", "20013 &Help"}},
+       {"20001 Show \"Salt && Pepper\" Abstract", "-", "20003 Copy list to clipboard", "20004 Print list", "-",
+        "20013 &Help"}},
   };
   for (const MenuCase& c : cases) {
     ListMenuFacts facts;
@@ -69,7 +70,7 @@ TEST(ListMenuTest, HoldsTheCommandsEachBehaviourAndItemGive) {
   }
 }
 
-TEST(ListMenuTest, ViewsTheListInTheTextProgramAfterTheCopyWhenThereIsOne) {
+TEST(ListMenuTest, ViewsTheListInTheTextProgramAfterCopyAndPrintWhenThereIsOne) {
   struct Case {
     ListBehaviour behaviour;
     int hasItem;
@@ -78,14 +79,14 @@ TEST(ListMenuTest, ViewsTheListInTheTextProgramAfterTheCopyWhenThereIsOne) {
   };
   const std::vector<Case> cases = {
       {ListBehaviour::kRich, 1, "NOTEPAD.EXE",
-       {"20001 Show \"Zinc\" Abstract", "-", "20003 Copy list to clipboard", "20006 View in NOTEPAD.EXE", "-",
+       {"20001 Show \"Zinc\" Abstract", "-", "20003 Copy list to clipboard", "20004 Print list", "20006 View in NOTEPAD.EXE", "-",
         "20013 &Help"}},
       {ListBehaviour::kRich, 0, "notepad.exe",
-       {"20003 Copy list to clipboard", "20006 View in notepad.exe", "-", "20013 &Help"}},
+       {"20003 Copy list to clipboard", "20004 Print list", "20006 View in notepad.exe", "-", "20013 &Help"}},
       {ListBehaviour::kPlain, 1, "R&D.EXE",
-       {"20003 Copy list to clipboard", "20006 View in R&&D.EXE", "-", "20013 &Help"}},
-      {ListBehaviour::kPlain, 1, "", {"20003 Copy list to clipboard", "-", "20013 &Help"}},
-      {ListBehaviour::kRich, 0, nullptr, {"20003 Copy list to clipboard", "-", "20013 &Help"}},
+       {"20003 Copy list to clipboard", "20004 Print list", "20006 View in R&&D.EXE", "-", "20013 &Help"}},
+      {ListBehaviour::kPlain, 1, "", {"20003 Copy list to clipboard", "20004 Print list", "-", "20013 &Help"}},
+      {ListBehaviour::kRich, 0, nullptr, {"20003 Copy list to clipboard", "20004 Print list", "-", "20013 &Help"}},
   };
   for (const Case& c : cases) {
     ListMenuFacts facts;
@@ -98,8 +99,7 @@ TEST(ListMenuTest, ViewsTheListInTheTextProgramAfterTheCopyWhenThereIsOne) {
 }
 
 TEST(ListMenuTest, OffersNoCommandWithoutItsAction) {
-  // Printing and the products of an item are not offered, nor viewing
-  // without a viewer.
+  // The products of an item are not offered, nor viewing without a viewer.
   ListMenuFacts facts;
   facts.hasItem = 1;
   facts.itemText = "Aloe";
@@ -108,7 +108,6 @@ TEST(ListMenuTest, OffersNoCommandWithoutItsAction) {
   for (ListBehaviour behaviour : {ListBehaviour::kRich, ListBehaviour::kPlain}) {
     facts.behaviour = behaviour;
     for (const ListMenuItem& item : BuildListMenu(facts)) {
-      EXPECT_NE(item.id, kMenuPrint);
       EXPECT_NE(item.id, kMenuViewText);
       EXPECT_NE(item.id, kMenuProductsContaining);
       EXPECT_NE(item.id, kMenuProductsWithComponent);

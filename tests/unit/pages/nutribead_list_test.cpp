@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "hypertext/print_footer.h"
+#include "hypertext/recording_surface.h"
 
 namespace {
 
@@ -41,33 +45,36 @@ std::vector<unsigned> MenuIds(NutribeadListKind kind, int hasItem, const char* v
 
 TEST(NutribeadListMenu, RowsByListAndItem) {
   using Ids = std::vector<unsigned>;
-  EXPECT_EQ(MenuIds(NutribeadListKind::kAvailable, 1), (Ids{kMenuSelectProduct, 0, kMenuCopy}));
-  EXPECT_EQ(MenuIds(NutribeadListKind::kAvailable, 0), (Ids{kMenuCopy}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kAvailable, 1), (Ids{kMenuSelectProduct, 0, kMenuCopy, kMenuPrint}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kAvailable, 0), (Ids{kMenuCopy, kMenuPrint}));
   EXPECT_EQ(MenuIds(NutribeadListKind::kChosen, 1),
-            (Ids{kMenuEditQuantity, 0, kMenuDeleteProduct, 0, kMenuCopy}));
-  EXPECT_EQ(MenuIds(NutribeadListKind::kChosen, 0), (Ids{kMenuCopy}));
-  EXPECT_EQ(MenuIds(NutribeadListKind::kResults, 1), (Ids{kMenuCopy}));
+            (Ids{kMenuEditQuantity, 0, kMenuDeleteProduct, 0, kMenuCopy, kMenuPrint}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kChosen, 0), (Ids{kMenuCopy, kMenuPrint}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kResults, 1), (Ids{kMenuCopy, kMenuPrint}));
 
   ListMenuRow rows[kMaxListMenuRows];
-  ASSERT_EQ(ListMenuRows(NutribeadListKind::kChosen, 1, "", rows), 5);
+  ASSERT_EQ(ListMenuRows(NutribeadListKind::kChosen, 1, "", rows), 6);
   EXPECT_STREQ(rows[0].text, "Edit Quantity");
   EXPECT_STREQ(rows[2].text, "Delete Product");
   EXPECT_STREQ(rows[4].text, "Copy list to clipboard");
-  ASSERT_EQ(ListMenuRows(NutribeadListKind::kAvailable, 1, nullptr, rows), 3);
+  EXPECT_STREQ(rows[5].text, "Print list");
+  ASSERT_EQ(ListMenuRows(NutribeadListKind::kAvailable, 1, nullptr, rows), 4);
   EXPECT_STREQ(rows[0].text, "Select Product");
 }
 
-TEST(NutribeadListMenu, TheViewerFollowsTheCopyInEveryList) {
+TEST(NutribeadListMenu, TheViewerFollowsTheCopyAndPrintInEveryList) {
   using Ids = std::vector<unsigned>;
   const char* view = "View in NOTEPAD.EXE";
-  EXPECT_EQ(MenuIds(NutribeadListKind::kAvailable, 1, view), (Ids{kMenuSelectProduct, 0, kMenuCopy, kMenuViewText}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kAvailable, 1, view), (Ids{kMenuSelectProduct, 0, kMenuCopy, kMenuPrint, kMenuViewText}));
   EXPECT_EQ(MenuIds(NutribeadListKind::kChosen, 1, view),
-            (Ids{kMenuEditQuantity, 0, kMenuDeleteProduct, 0, kMenuCopy, kMenuViewText}));
-  EXPECT_EQ(MenuIds(NutribeadListKind::kChosen, 0, view), (Ids{kMenuCopy, kMenuViewText}));
-  EXPECT_EQ(MenuIds(NutribeadListKind::kResults, 1, view), (Ids{kMenuCopy, kMenuViewText}));
+            (Ids{kMenuEditQuantity, 0, kMenuDeleteProduct, 0, kMenuCopy, kMenuPrint, kMenuViewText}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kChosen, 0, view), (Ids{kMenuCopy, kMenuPrint, kMenuViewText}));
+  EXPECT_EQ(MenuIds(NutribeadListKind::kResults, 1, view), (Ids{kMenuCopy, kMenuPrint, kMenuViewText}));
   ListMenuRow rows[kMaxListMenuRows];
-  ASSERT_EQ(ListMenuRows(NutribeadListKind::kResults, 0, view, rows), 2);
-  EXPECT_STREQ(rows[1].text, view);
+  ASSERT_EQ(ListMenuRows(NutribeadListKind::kResults, 0, view, rows), 3);
+  EXPECT_STREQ(rows[2].text, view);
+  // The longest menu fills every row.
+  EXPECT_EQ(ListMenuRows(NutribeadListKind::kChosen, 1, view, rows), kMaxListMenuRows);
 }
 
 TEST(NutribeadQuantityField, CentredOnTheRowAndInsideTheList) {
@@ -88,6 +95,117 @@ TEST(NutribeadQuantityField, CentredOnTheRowAndInsideTheList) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(QuantityFieldRect(c.itemTop, 16, c.clientHeight), c.expected);
   }
+}
+
+// "Print list" over the recording surface at 144 dots per inch across: the
+// device's own font measures "T" 6 wide and 12 high, the list font 20 high
+// (characters 10 wide), so rows are 20 apart and the tab stops at 40, 300,
+// 400, 500 and 600. Printable area 660 x 180 with offsets 20 and 10:
+// (180 - 10) / 20 = 8, so 9 lines a column from y = 10, the right column at
+// 20 + 640 / 2 = 340.
+class NutribeadRows : public ListRows {
+ public:
+  explicit NutribeadRows(int n) : n_(n) {}
+  int Count() override { return n_; }
+  int Text(int i, char* out, int size) override {
+    return std::snprintf(out, static_cast<std::size_t>(size), "%i\tLine %i", i + 1, i);
+  }
+
+ private:
+  int n_;
+};
+
+RecordingConfig NutribeadPrinter(int dpiX = 144) {
+  RecordingConfig c;
+  c.raster = 0;
+  c.dpiX = dpiX;
+  c.dpiY = 72;
+  c.page = PageGeometry{700, 200, 20, 10, 660};
+  return c;
+}
+
+const RecordedCall* DrawnText(const RecordingSurface& s, const std::string& text) {
+  for (const RecordedCall& c : s.calls)
+    if (c.kind == RecordedCall::kText && c.text == text) return &c;
+  return nullptr;
+}
+
+struct DrawnAt {
+  const char* text;
+  int x;
+  int y;
+};
+
+void ExpectDrawn(const RecordingSurface& s, const std::vector<DrawnAt>& expected, int fontHeight) {
+  for (const DrawnAt& e : expected) {
+    const RecordedCall* c = DrawnText(s, e.text);
+    ASSERT_NE(c, nullptr) << e.text;
+    EXPECT_EQ(c->x, e.x) << e.text;
+    EXPECT_EQ(c->y, e.y) << e.text;
+    EXPECT_EQ(c->fontHeight, fontHeight) << e.text;
+  }
+}
+
+TEST(NutribeadListPrint, LeftColumnTabbedRightColumnPlainNineLinesEach) {
+  RecordingSurface s(NutribeadPrinter());
+  NutribeadRows rows(32);
+  ASSERT_EQ(PrintNutribeadList(s, "Verdana", rows), 1);
+  ExpectDrawn(s,
+              {
+                  {"1", 20, 10},           {"Line 0", 60, 10},    // the first stop: 4 widths of "T"
+                  {"9", 20, 170},          {"Line 8", 60, 170},   // the ninth line
+                  {"10\tLine 9", 340, 10},                        // the right column keeps its tabs
+                  {"18\tLine 17", 340, 170},
+                  {"19", 20, 10},          {"Line 18", 60, 10},   // the second page
+                  {"20", 20, 30},          {"28\tLine 27", 340, 10},
+                  {"32\tLine 31", 340, 90},
+              },
+              -20);
+  EXPECT_EQ(DrawnText(s, "33\tLine 32"), nullptr);
+  EXPECT_EQ(s.Calls(RecordedCall::kEndPage).size(), 2u);
+  EXPECT_EQ(s.Calls(RecordedCall::kEndJob).size(), 1u);
+  EXPECT_EQ(s.Calls(RecordedCall::kStartJob)[0].text, "Fernwise");
+  for (const RecordedCall& f : s.Calls(RecordedCall::kMakeFont)) {
+    if (f.font != SurfaceFont::kNormal) continue;
+    EXPECT_EQ(f.text, "Verdana");
+    EXPECT_EQ(f.fontFamily, kRomanFamily);
+  }
+}
+
+TEST(NutribeadListPrint, ALargerDeviceFontSetsRowsAndStops) {
+  // At 72 dots per inch the list font is 10 high and 5 wide, the device's
+  // "T" 12 high and 6 wide: rows 12 apart, the first stop at 24.
+  RecordingSurface s(NutribeadPrinter(72));
+  NutribeadRows rows(2);
+  ASSERT_EQ(PrintNutribeadList(s, "Verdana", rows), 1);
+  ExpectDrawn(s, {{"1", 20, 10}, {"Line 0", 44, 10}, {"2", 20, 22}, {"Line 1", 44, 22}}, -10);
+}
+
+TEST(NutribeadListPrint, AnEmptyListPrintsOnePageWithItsFooter) {
+  RecordingSurface s(NutribeadPrinter());
+  NutribeadRows rows(0);
+  ASSERT_EQ(PrintNutribeadList(s, "Verdana", rows), 1);
+  EXPECT_EQ(s.AllText(), kFooterNotice);
+  EXPECT_EQ(s.Calls(RecordedCall::kEndPage).size(), 1u);
+}
+
+TEST(NutribeadListPrint, AJobThatWillNotStartPrintsNothing) {
+  RecordingConfig c = NutribeadPrinter();
+  c.jobResult = 0;
+  RecordingSurface s(c);
+  NutribeadRows rows(3);
+  EXPECT_EQ(PrintNutribeadList(s, "Verdana", rows), 0);
+  EXPECT_TRUE(s.Calls(RecordedCall::kText).empty());
+}
+
+TEST(NutribeadListPrint, APageShorterThanALineStillEnds) {
+  RecordingConfig c = NutribeadPrinter();
+  c.page = PageGeometry{700, 20, 20, 10, 660};  // no room beyond the first line
+  RecordingSurface s(c);
+  NutribeadRows rows(5);
+  ASSERT_EQ(PrintNutribeadList(s, "Verdana", rows), 1);
+  EXPECT_EQ(s.Calls(RecordedCall::kEndPage).size(), 3u);
+  EXPECT_NE(DrawnText(s, "2\tLine 1"), nullptr);
 }
 
 }  // namespace

@@ -223,17 +223,20 @@ TEST(LabelPrint, TheScaleKeepsTheLabelOnThePage) {
 
 TEST(ProductListMenu, AddToNutribeadOnlyOnAnItemOfAProductList) {
   ProductListMenuEntry menu[kProductListMenuSize];
-  ASSERT_EQ(ProductListMenu(1, 1, nullptr, menu, kProductListMenuSize), 3);
+  ASSERT_EQ(ProductListMenu(1, 1, nullptr, menu, kProductListMenuSize), 4);
   EXPECT_EQ(menu[0].id, 1023u);
   EXPECT_EQ(menu[0].text, "Add To Nutribead");
   EXPECT_EQ(menu[1].id, 0u);
   EXPECT_EQ(menu[2].id, 20003u);
   EXPECT_EQ(menu[2].text, "Copy list to clipboard");
+  EXPECT_EQ(menu[3].id, 20004u);
+  EXPECT_EQ(menu[3].text, "Print list");
   for (int onItem : {0, 1}) {
     for (int productList : {0, 1}) {
       if (onItem && productList) continue;
-      ASSERT_EQ(ProductListMenu(onItem, productList, "", menu, kProductListMenuSize), 1);
+      ASSERT_EQ(ProductListMenu(onItem, productList, "", menu, kProductListMenuSize), 2);
       EXPECT_EQ(menu[0].id, 20003u);
+      EXPECT_EQ(menu[1].id, 20004u);
     }
   }
   EXPECT_EQ(ProductListMenu(1, 1, nullptr, menu, kProductListMenuSize - 1), 0);
@@ -246,17 +249,17 @@ TEST(ProductListMenu, ViewsTheListInTheTextProgramAfterTheCopy) {
     int count;
     const char* last;
   } cases[] = {
-      {1, "NOTEPAD.EXE", 4, "View in NOTEPAD.EXE"},
-      {0, "notepad.exe", 2, "View in notepad.exe"},
-      {1, "A&B.EXE", 4, "View in A&&B.EXE"},
-      {1, "", 3, "Copy list to clipboard"},
+      {1, "NOTEPAD.EXE", 5, "View in NOTEPAD.EXE"},
+      {0, "notepad.exe", 3, "View in notepad.exe"},
+      {1, "A&B.EXE", 5, "View in A&&B.EXE"},
+      {1, "", 4, "Print list"},
   };
   for (const Case& c : cases) {
     ProductListMenuEntry menu[kProductListMenuSize];
     ASSERT_EQ(ProductListMenu(c.onItem, 1, c.viewer, menu, kProductListMenuSize), c.count) << c.viewer;
     EXPECT_EQ(menu[c.count - 1].text, c.last);
-    EXPECT_EQ(menu[c.count - 1].id, c.viewer[0] ? 20006u : 20003u);
-    EXPECT_EQ(menu[c.count - 2].id, c.viewer[0] ? 20003u : (c.onItem ? 0u : 20003u));
+    EXPECT_EQ(menu[c.count - 1].id, c.viewer[0] ? 20006u : 20004u);
+    EXPECT_EQ(menu[c.count - 2].id, c.viewer[0] ? 20004u : 20003u);
   }
 }
 
