@@ -17,7 +17,7 @@ JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 APT_PACKAGES=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64 wine wine64 xvfb xdotool imagemagick fonts-liberation2 python3
-  espeak-ng ffmpeg unrtf libsqlite3-dev)
+  espeak-ng ffmpeg unrtf libsqlite3-dev cups printer-driver-cups-pdf poppler-utils)
 
 install_missing() {
   local missing=()
@@ -73,6 +73,41 @@ run_fuzz() {
 # The installation: program folder with the executables and the six folders.
 lay_out_install() {
   FWDATA="$NATIVE/fwdata" "$ROOT/scripts/make-install" "$INSTALL" "$WINB"
+}
+
+# A PDF printer for the printing case: CUPS with cups-pdf as the default
+# printer, writing its jobs into $HOME/PDF. A scheduler started here is
+# stopped by stop_pdf_printer. When there can be no printer (no rights to
+# add one, a scheduler that does not start) the printing case skips itself.
+CUPSD_PID=""
+start_pdf_printer() {
+  command -v cupsd >/dev/null && command -v lpadmin >/dev/null || return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo -n"
+  if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+    $sudo cupsd -f >/dev/null 2>&1 &
+    CUPSD_PID=$!
+    local i
+    for i in $(seq 1 40); do
+      lpstat -r 2>/dev/null | grep -q "is running" && break
+      sleep 0.5
+    done
+  fi
+  lpstat -r 2>/dev/null | grep -q "is running" || { echo "No print scheduler: the printing case is skipped."; return 0; }
+  if ! lpstat -p PDF >/dev/null 2>&1; then
+    $sudo lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd >/dev/null 2>&1 || true
+  fi
+  $sudo lpadmin -d PDF >/dev/null 2>&1 || true
+  export FERNWISE_PRINT_FOLDER="$HOME/PDF"
+  return 0
+}
+
+stop_pdf_printer() {
+  if [ -n "$CUPSD_PID" ]; then
+    kill "$CUPSD_PID" 2>/dev/null || true
+    wait "$CUPSD_PID" 2>/dev/null || true
+  fi
+  return 0
 }
 
 setup_all() {

@@ -977,7 +977,10 @@ int Dispatch(int count, const char* const* args) {
   Call call{nullptr, count - 1, args + 1};
   if (call.count < command->minArgs || call.count > command->maxArgs) return Usage(call);
   if (command->onWindow) {
-    call.window = FindByPath(call.arg[0]);
+    // A window that is there is found at once; a look-up that fails is
+    // tried again for a moment, as a step of the walk can miss a window
+    // under Wine while the program is busy creating or destroying others.
+    call.window = WaitFor(300, [&] { return FindByPath(call.arg[0]); });
     if (!call.window) {
       Say("not found");
       return kNotFound;
