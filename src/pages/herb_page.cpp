@@ -105,6 +105,13 @@ PrintedPicture PrintedPictureOf(int physicalWidth, int offsetX, int offsetY, int
   if (screenWidth <= 0 || width <= 0 || height <= 0) return p;
   const int w = physicalWidth - 2 * offsetX;
   p.scale = ((w - offsetX) / screenWidth) * 2;
+  // A printer with fewer dots across than the screen has pixels would give
+  // scale 0 (no picture), and a large picture could run off the page or
+  // leave the text no room: the scale is at least 1 and no larger than keeps
+  // the picture within the printable width, or half of it beside the text.
+  const int room = alone ? w - offsetX : (w - offsetX) / 2;
+  while (p.scale > 1 && width * p.scale > room) --p.scale;
+  if (p.scale < 1) p.scale = 1;
   const int drawnWidth = width * p.scale;
   // The picture's bottom lies its height below its top, so that the name's
   // band follows it wherever the printer's offset puts it.

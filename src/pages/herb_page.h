@@ -88,8 +88,9 @@ PictureTabs PictureTabsOf(const Rect& picturePane, int captionHeight);
 // the picture lies at the right, from W - trunc(w x scale) to W, alone at
 // the left from offX; both from offY down trunc(h x scale). Alone, the
 // herb's name is written centred in the band from the picture's bottom to
-// half an inch (dpiY / 2) below it. An empty rectangle without a picture
-// or a screen width.
+// half an inch (dpiY / 2) below it. The scale is at least 1 and no larger
+// than keeps the picture within W - offX (half of that beside the text). An
+// empty rectangle without a picture or a screen width.
 struct PrintedPicture {
   int scale = 0;
   Rect picture;

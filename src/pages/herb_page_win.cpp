@@ -11,11 +11,15 @@
 #include "base/reporter.h"
 #include "base/settings.h"
 #include "base/settings_key.h"
+#include "base/wait_cursor.h"
 #include "controls/hyper_window_win.h"
+#include "controls/printer_dialog_win.h"
 #include "controls/prompt.h"
 #include "controls/prompt_win.h"
 #include "controls/zoom_rect_win.h"
+#include "hypertext/gdi_surface_win.h"
 #include "hypertext/media_names.h"
+#include "hypertext/print_footer.h"
 #include "pages/combo_items_win.h"
 #include "pages/page_defaults.h"
 #include "pages/page_values.h"
@@ -573,6 +577,7 @@ void HERBS::OnPictureMenu(int x, int y) {
   PopupMenu menu;
   if (!menu) return;
   menu.Add(kMenuCopy, "Copy Picture to Clipboard");
+  menu.Add(kMenuPrint, "Print Picture");
   const std::string view = ViewInMenuText(FindAssociation(kPictureExtension, 1, 0).c_str());
   if (!view.empty()) menu.Add(kMenuViewPicture, view.c_str());
   POINT at{};
@@ -584,6 +589,7 @@ void HERBS::OnPictureMenu(int x, int y) {
         TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, MainWindow(), nullptr));
   }
   if (chosen == kMenuCopy) CopyPicture();
+  if (chosen == kMenuPrint) PrintPictureAlone();
   // The file of the picture shown: the plant's, or the part used's.
   if (chosen == kMenuViewPicture && picturePath_[0]) OpenWithAssociation(kPictureExtension, picturePath_, 0);
 }
@@ -615,10 +621,100 @@ LRESULT HERBS::OnPaletteChanged(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-// The text is printed beside the picture's place; the picture itself goes
-// to the printer with the picture print.
+// A printed page of the herb: its picture at the top right and the text
+// beside and below it, one page of one job. Without a picture shown the text
+// prints alone, its print pass running the job itself.
 void HERBS::OnPrint(HDC printer) {
-  if (hypertextWindow) SendMessageA(hypertextWindow, PM_PRINT, reinterpret_cast<WPARAM>(printer), 0);
+  if (!hypertextWindow || !printer) return;
+  if (!bitmap_ || !picture_.Data()) {
+    SendMessageA(hypertextWindow, PM_PRINT, reinterpret_cast<WPARAM>(printer), 0);
+    return;
+  }
+  DOCINFOA document{};
+  document.cbSize = sizeof document;
+  document.lpszDocName = "Fernwise";
+  if (StartDocA(printer, &document) <= 0) {
+    ReportPrintError();
+    return;
+  }
+  if (StartPage(printer) <= 0) {
+    ReportPrintError();
+    AbortDoc(printer);
+    return;
+  }
+  RECT placed{};
+  PrintPicture(printer, 0, &placed);
+  // The text's print pass wraps the lines beside the picture short and
+  // ends the page with the footer.
+  SendMessageA(hypertextWindow, PM_PRINT, reinterpret_cast<WPARAM>(printer), reinterpret_cast<LPARAM>(&placed));
+  if (EndDoc(printer) <= 0) ReportPrintError();
+}
+
+// The picture on a started page, 1:1 over the printable area: beside the
+// text at the top right, or alone at the top left with the herb's name
+// centred in the half inch below it. placed, when given, gets its
+// rectangle. Returns 1 when it was drawn.
+int HERBS::PrintPicture(HDC printer, int alone, RECT* placed) const {
+  if (!printer || !picture_.Data()) return 0;
+  const int ox = GetDeviceCaps(printer, PHYSICALOFFSETX);
+  const int oy = GetDeviceCaps(printer, PHYSICALOFFSETY);
+  const int physicalWidth = GetDeviceCaps(printer, PHYSICALWIDTH);
+  const int w = physicalWidth - 2 * ox;
+  const int h = GetDeviceCaps(printer, PHYSICALHEIGHT) - 2 * oy;
+  const int dpiY = GetDeviceCaps(printer, LOGPIXELSY);
+  SetMapMode(printer, MM_ANISOTROPIC);
+  SetWindowOrgEx(printer, 0, 0, nullptr);
+  SetWindowExtEx(printer, w, h, nullptr);
+  SetViewportExtEx(printer, w, h, nullptr);
+  const PrintedPicture p = PrintedPictureOf(physicalWidth, ox, oy, GetSystemMetrics(SM_CXSCREEN), pictureWidth_,
+                                            pictureHeight_, alone, dpiY);
+  if (p.picture.Width() <= 0) return 0;
+  const RECT dest = ToWinRect(p.picture);
+  PaintDib(printer, dest, picture_, RECT{0, 0, pictureWidth_, pictureHeight_});
+  if (placed) *placed = dest;
+  if (!alone) return 1;
+  // The name as the herb list shows it; the page keeps it lower-cased.
+  char name[sizeof herbName_];
+  if (positions_[0] == kNoPosition || !ItemText(herbList_, positions_[0], name, sizeof name))
+    CopyText(name, sizeof name, herbName_);
+  LOGFONTA spec{};
+  spec.lfHeight = -(dpiY * 12 / 72);
+  spec.lfWeight = FW_BOLD;
+  spec.lfPitchAndFamily = FF_ROMAN;
+  CopyText(spec.lfFaceName, sizeof spec.lfFaceName, "Times New Roman");
+  GdiFont font(CreateFontIndirectA(&spec));
+  RECT band = ToWinRect(p.nameBand);
+  SelectedObject selected(printer, font.Get());
+  const int previousMode = SetBkMode(printer, TRANSPARENT);
+  DrawTextA(printer, name, -1, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (previousMode) SetBkMode(printer, previousMode);
+  return 1;
+}
+
+// "Print Picture": the picture alone on a page of its own, with the
+// footer, on the printer the user chooses.
+void HERBS::PrintPictureAlone() const {
+  if (!picture_.Data()) return;
+  WaitCursor wait;
+  OwnedDC printer = ChoosePrinter(MainWindow());
+  if (!printer) return;
+  HDC dc = printer.Get();
+  DOCINFOA document{};
+  document.cbSize = sizeof document;
+  document.lpszDocName = "Fernwise";
+  if (StartDocA(dc, &document) <= 0) {
+    ReportPrintError();
+    return;
+  }
+  if (StartPage(dc) <= 0) {
+    ReportPrintError();
+    AbortDoc(dc);
+    return;
+  }
+  PrintPicture(dc, 1, nullptr);
+  GdiSurface surface(dc, MainWindow());
+  PrintFooter(surface, 0, 0);  // ends the page
+  if (EndDoc(dc) <= 0) ReportPrintError();
 }
 
 // --- state, notes and prompts

@@ -71,6 +71,8 @@ class HERBS : public LISTPAGE {
   void OnTabClick(int x, int y);
   void OnPictureMenu(int x, int y);
   void CopyPicture();
+  int PrintPicture(HDC printer, int alone, RECT* placed) const;
+  void PrintPictureAlone() const;
   void InvalidatePictureArea() const;
   LRESULT OnPaletteChanged(WPARAM wParam, LPARAM lParam);
 

@@ -2,7 +2,9 @@
 """Printing to a real printer: a list's "Print list" prints its caption, every
 item in order, "Page 1 of 1" and the footer; the print command on the
 calculator page prints its headings, chosen lines and results, and its
-results list's "Print list" the result lines. The cases
+results list's "Print list" the result lines; the print command on the herb
+page prints the herb's picture with its text, and the picture menu's "Print
+Picture" the picture alone with the herb's name and the footer. The cases
 need a PDF printer that is the machine's default (CUPS with cups-pdf, see
 the Wine notes) and FERNWISE_PRINT_FOLDER naming the folder it writes its
 jobs into, and pdftotext; without them they are skipped."""
@@ -16,7 +18,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import fwe2e  # noqa: E402
 from fwids import (AVAILABLE_LIST_ID, CHOSEN_LIST_ID, COMMAND_PRINT, KEY_DOWN, KEY_RETURN, MAIN,  # noqa: E402
                    MENU_CLASS, MENU_PRINT,
-                   PM_SETMODE, RESULTS_LIST_ID, TAB_COMPONENTS, TAB_NUTRIBEAD, WM_COMMAND)
+                   OPTIONS_KEY, PANE_PICTURE, PM_SETMODE, RESULTS_LIST_ID, SHOT_WINDOW, TAB_COMPONENTS,
+                   TAB_HERBS, TAB_NUTRIBEAD, WM_COMMAND)
 from fwpages import TextPage, wait_until  # noqa: E402
 
 FOOTER = "Printed from Fernwise, the herbal and nutrition reference. All rights reserved."
@@ -52,7 +55,14 @@ class PrintingTest(fwe2e.TestCase):
         text = wait_until(lambda: self.pdf_text(path), 30.0)
         self.assertTrue(text, "the job cannot be read")
         shutil.copy(path, os.path.join(s.artifacts, os.path.basename(path)))
+        self.last_job = path
         return text
+
+    @staticmethod
+    def images_in(path):
+        """The number of pictures the job's PDF holds (pdfimages' list, two header lines)."""
+        run = subprocess.run(["pdfimages", "-list", path], capture_output=True, text=True, timeout=30)
+        return max(0, len([line for line in run.stdout.splitlines() if line.strip()]) - 2)
 
     @staticmethod
     def pdf_text(path):
@@ -108,6 +118,36 @@ class PrintingTest(fwe2e.TestCase):
             s.driver("wait-gone", menu, 5000)
             printed = [line.split() for line in self.printed_text(s).splitlines() if line.strip()]
             self.assertEqual(printed, [line.split() for line in result_lines] + [FOOTER.split()])
+            self.assertIsNone(s.find_msgbox(timeout=1.0))
+            self.assertEqual(s.close_program(), 0)
+
+    def test_the_herb_page_prints_the_picture_beside_the_text_and_the_picture_alone(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+            s.start("/s")
+            page = TextPage(s, TAB_HERBS).activate()
+            page.click_item(page.items().index("Ginger"))
+            self.assertEqual(page.wait_title("GINGER"), "GINGER")
+            s.driver("post", MAIN, PM_SETMODE, COMMAND_PRINT, 0)
+            printed = self.printed_text(s)
+            lines = [line.strip() for line in printed.splitlines() if line.strip()]
+            self.assertEqual(lines[0], "GINGER")
+            self.assertIn("Side Effects:", printed)
+            self.assertEqual(lines[-1], FOOTER)
+            self.assertEqual(self.images_in(self.last_job), 1, "the picture is not on the page")
+
+            # The picture menu's "Print Picture": the picture, the name below it, the footer.
+            left, top, right, bottom = page.pane(PANE_PICTURE)
+            s.click(MAIN, (left + right) // 2, (top + bottom) // 2, "right")
+            menu = wait_until(lambda: s.find(MENU_CLASS), 10.0)
+            self.assertTrue(menu, "the picture menu did not open")
+            s.send_key(menu, KEY_DOWN)
+            s.send_key(menu, KEY_DOWN)
+            s.send_key(menu, KEY_RETURN)
+            s.driver("wait-gone", menu, 5000)
+            lines = [line.strip() for line in self.printed_text(s).splitlines() if line.strip()]
+            self.assertEqual(lines, ["Ginger", FOOTER])
+            self.assertEqual(self.images_in(self.last_job), 1)
             self.assertIsNone(s.find_msgbox(timeout=1.0))
             self.assertEqual(s.close_program(), 0)
 

@@ -149,6 +149,31 @@ TEST(PrintedPicture, BesideTheTextAtTheRightAloneAtTheLeft) {
   EXPECT_EQ(alone.nameBand, (Rect{100, 770, 1060, 1070}));
 }
 
+TEST(PrintedPicture, TheScaleKeepsThePictureOnThePage) {
+  const struct {
+    const char* name;
+    int physicalWidth;
+    int screenWidth;
+    int pictureWidth;
+    int alone;
+    int scale;
+  } cases[] = {
+      // W = 4,900: (4,800 / 1,024) x 2 = 8, and 8 x 120 fits.
+      {"the formula's scale where it fits", 5100, 1024, 120, 1, 8},
+      // Fewer dots across than the screen's pixels: 0 by the formula.
+      {"at least the picture's own size", 1300, 1280, 120, 0, 1},
+      // 8 x 400 = 3,200 is more than 4,800 alone and half of it beside.
+      {"alone within the printable width", 5100, 1024, 700, 1, 6},
+      {"beside within half of it", 5100, 1024, 700, 0, 3},
+      {"a picture wider than the page still drawn", 5100, 1024, 6000, 1, 1},
+  };
+  for (const auto& c : cases) {
+    const PrintedPicture p = PrintedPictureOf(c.physicalWidth, 100, 50, c.screenWidth, c.pictureWidth, 90, c.alone, 600);
+    EXPECT_EQ(p.scale, c.scale) << c.name;
+    EXPECT_EQ(p.picture.Width(), c.pictureWidth * c.scale) << c.name;
+  }
+}
+
 TEST(PrintedPicture, NothingWithoutAPictureOrAScreen) {
   EXPECT_EQ(PrintedPictureOf(5100, 100, 50, 0, 120, 90, 1, 600).picture.Width(), 0);
   EXPECT_EQ(PrintedPictureOf(5100, 100, 50, 1024, 0, 90, 1, 600).picture.Width(), 0);
