@@ -34,3 +34,19 @@ void ReportPrintError() {
   std::snprintf(text, sizeof text, "Error %i", static_cast<int>(GetLastError()));
   ReportError(text, "Print Error");
 }
+
+int StartPrintJob(HDC printer) {
+  DOCINFOA document{};
+  document.cbSize = sizeof document;
+  document.lpszDocName = "Fernwise";
+  if (!printer || StartDocA(printer, &document) <= 0) {
+    ReportPrintError();
+    return 0;
+  }
+  if (StartPage(printer) <= 0) {
+    ReportPrintError();
+    AbortDoc(printer);
+    return 0;
+  }
+  return 1;
+}

@@ -1,5 +1,5 @@
-// The print dialog every print command opens, and the report of a printing
-// step that failed.
+// The print dialog every print command opens, the start of a one-page job,
+// and the report of a printing step that failed.
 #pragma once
 
 #include <windows.h>
@@ -16,3 +16,7 @@ OwnedDC ChoosePrinter(HWND owner, GlobalMemory* mode = nullptr, GlobalMemory* na
 
 // "Error %i" with the system's last error code, caption "Print Error".
 void ReportPrintError();
+
+// Starts a job named "Fernwise" and its first page on the printer; a step
+// that fails is reported, the job abandoned and 0 returned.
+int StartPrintJob(HDC printer);

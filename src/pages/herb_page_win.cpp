@@ -630,18 +630,7 @@ void HERBS::OnPrint(HDC printer) {
     SendMessageA(hypertextWindow, PM_PRINT, reinterpret_cast<WPARAM>(printer), 0);
     return;
   }
-  DOCINFOA document{};
-  document.cbSize = sizeof document;
-  document.lpszDocName = "Fernwise";
-  if (StartDocA(printer, &document) <= 0) {
-    ReportPrintError();
-    return;
-  }
-  if (StartPage(printer) <= 0) {
-    ReportPrintError();
-    AbortDoc(printer);
-    return;
-  }
+  if (!StartPrintJob(printer)) return;
   RECT placed{};
   PrintPicture(printer, 0, &placed);
   // The text's print pass wraps the lines beside the picture short and
@@ -699,18 +688,7 @@ void HERBS::PrintPictureAlone() const {
   OwnedDC printer = ChoosePrinter(MainWindow());
   if (!printer) return;
   HDC dc = printer.Get();
-  DOCINFOA document{};
-  document.cbSize = sizeof document;
-  document.lpszDocName = "Fernwise";
-  if (StartDocA(dc, &document) <= 0) {
-    ReportPrintError();
-    return;
-  }
-  if (StartPage(dc) <= 0) {
-    ReportPrintError();
-    AbortDoc(dc);
-    return;
-  }
+  if (!StartPrintJob(dc)) return;
   PrintPicture(dc, 1, nullptr);
   GdiSurface surface(dc, MainWindow());
   PrintFooter(surface, 0, 0);  // ends the page

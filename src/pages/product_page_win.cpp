@@ -769,18 +769,7 @@ void PRODUCTS::PrintLabel() {
   const int width = layout.width;
   const int height = layout.height < 0 ? -layout.height : layout.height;
 
-  DOCINFOA document{};
-  document.cbSize = sizeof document;
-  document.lpszDocName = "Fernwise";
-  if (StartDocA(dc, &document) <= 0) {
-    ReportPrintError();
-    return;
-  }
-  if (StartPage(dc) <= 0) {
-    ReportPrintError();
-    AbortDoc(dc);
-    return;
-  }
+  if (!StartPrintJob(dc)) return;
   const LabelPrint p =
       LabelPrintOf(w, ox, oy, GetSystemMetrics(SM_CXSCREEN), width, height, bandTop_, bandBottom_, h);
   PaintDib(dc, ToWinRect(p.label), dib, RECT{0, 0, width, height});
