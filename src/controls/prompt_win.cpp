@@ -141,8 +141,10 @@ int ProgramFrameIsActive() {
 
 namespace {
 
-// One slot per prompt text; the program has few region texts.
-constexpr int kSlots = 8;
+// One slot per prompt text, taken when the mouse first rests in its region.
+// The program has some twenty region texts; a page's windows all see its
+// ticks, so the table holds every text there is.
+constexpr int kSlots = 48;
 struct TextSlot {
   const char* text = nullptr;
   RegionPromptSlot state;
@@ -156,11 +158,12 @@ const char* g_promptText = nullptr;
 
 int SameText(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
 
-// None when the table is full: such a text simply gets no prompt.
-RegionPromptSlot* SlotOf(const char* text) {
+// The text's slot; a new one only with make. None when the table is full:
+// such a text simply gets no prompt.
+RegionPromptSlot* SlotOf(const char* text, int make) {
   for (int i = 0; i < g_slotCount; ++i)
     if (SameText(g_slots[i].text, text)) return &g_slots[i].state;
-  if (g_slotCount == kSlots) return nullptr;
+  if (!make || g_slotCount == kSlots) return nullptr;
   g_slots[g_slotCount].text = text;
   return &g_slots[g_slotCount++].state;
 }
@@ -182,14 +185,15 @@ void OpenRegionPrompt(HWND window, const char* text, POINT cursor) {
 
 void RegionPrompt(HWND window, const char* text, const RECT& region, UINT message, int promptsOn, int delay) {
   if (!window || !text) return;
-  RegionPromptSlot* slot = SlotOf(text);
-  if (!slot) return;
   RegionPromptAction action = RegionPromptAction::kNone;
   POINT cursor{};
   if (message == WM_TIMER) {
     if (!GetCursorPos(&cursor)) return;
     POINT client = cursor;
     ScreenToClient(window, &client);
+    // A text whose region the mouse has never rested in needs no slot yet.
+    RegionPromptSlot* slot = SlotOf(text, PtInRect(&region, client) != 0);
+    if (!slot) return;
     RegionPromptSample sample;
     sample.visible = IsWindowVisible(window) != 0;
     sample.promptsAllowed = PromptsAllowed();
@@ -200,6 +204,8 @@ void RegionPrompt(HWND window, const char* text, const RECT& region, UINT messag
     sample.hasText = text[0] != 0;
     action = RegionPromptTick(slot, sample);
   } else if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_RBUTTONDOWN) {
+    RegionPromptSlot* slot = SlotOf(text, 0);
+    if (!slot) return;
     action = RegionPromptPress(slot);
   }
   if (action == RegionPromptAction::kOpen) OpenRegionPrompt(window, text, cursor);

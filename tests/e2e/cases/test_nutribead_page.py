@@ -518,7 +518,10 @@ class NutribeadPageTest(fwe2e.TestCase):
             a = Abacus(page)
             s.mouse_move(*page.screen_point(MAIN, (a.left + a.right) // 2, a.bottom - 3))
             self.wait_prompt(s, ABACUS_PROMPT)
-            s.mouse_move(*page.screen_point(page.available, 20, 20))
+            # Well below the list's top, where the abacus prompt (under the cursor
+            # that rested on the abacus) may still lie.
+            _, (_, list_height), _ = s.window_rect(page.available)
+            s.mouse_move(*page.screen_point(page.available, 20, max(20, list_height * 2 // 3)))
             prompt = self.wait_prompt(s, AVAILABLE_PROMPT)
             # Another page closes the prompt; the page comes back as it was.
             s.driver("send", MAIN, PM_SETMODE, TAB_COMPONENTS, -1)

@@ -442,10 +442,17 @@ class ProductPageTest(fwe2e.TestCase):
             row = page.visible_list()
             left, top, _, _ = (int(v) for v in s.driver("client-rect", MAIN).split())
             s.mouse_move(left + row["x"] + row["width"] // 2, top + 100)
-            prompt = wait_until(lambda: s.find(PROMPT_CLASS), 15.0)
-            self.assertTrue(prompt, "no prompt over the picture pane")
-            self.assertEqual(s.get_text(prompt).rstrip(),
-                             "This window shows product labels.  Right-mouse click for a menu of options.")
+            # A prompt of where the cursor rested before the move may come first.
+            label_prompt = "This window shows product labels.  Right-mouse click for a menu of options."
+
+            def shown_label_prompt():
+                found = s.find(PROMPT_CLASS)
+                if not found:
+                    return None
+                rc, out = s.run_driver("get-text", found)  # the prompt may close meanwhile
+                return found if rc == 0 and fwe2e.unescape(out.rstrip("\n")).rstrip() == label_prompt else None
+            prompt = wait_until(shown_label_prompt, 15.0)
+            self.assertTrue(prompt, "no label prompt over the picture pane")
             s.screenshot("label-prompt")
             self.assertEqual(s.close_program(), 0)
 
