@@ -32,7 +32,9 @@
 #include "win/dib_win.h"
 #include "win/geometry_win.h"
 #include "win/association_win.h"
+#include "win/draw_transparent_win.h"
 #include "win/handles_win.h"
+#include "win/icon_glyph_win.h"
 #include "win/window_object_win.h"
 
 using namespace combo;
@@ -379,12 +381,28 @@ void PRODUCTS::PaintLineCaption(HDC dc) const {
   if (!dc || !ProductLineCaption(TheSettings().Product, text, sizeof text)) return;
   const Rect& pane = Panes().picture;
   const Rect button = WebButton();
-  if (button == WebButtonRect(pane)) DrawRaisedBox(dc, ToWinRect(button));
+  if (button == WebButtonRect(pane)) DrawWebButton(dc, 0);
   const UINT previousAlign = SetTextAlign(dc, TA_BOTTOM | TA_LEFT);
   const int previousMode = SetBkMode(dc, TRANSPARENT);
   TextOutA(dc, LineCaptionLeft(pane, button), pane.top - 3, text, lstrlenA(text));
   if (previousMode) SetBkMode(dc, previousMode);
   if (previousAlign != GDI_ERROR) SetTextAlign(dc, previousAlign);
+}
+
+// The box raised or pressed with the web glyph inside, one pixel lower and
+// to the right while pressed.
+void PRODUCTS::DrawWebButton(HDC dc, int pressed) const {
+  const Rect button = WebButton();
+  const RECT box = ToWinRect(button);
+  if (pressed)
+    DrawPressedBox(dc, box);
+  else
+    DrawRaisedBox(dc, box);
+  if (!webGlyph_) webGlyph_ = IconButtonBitmap(FindAssociation(kWebExtension, 0, 0).c_str(), "IDB_HTTP");
+  constexpr int kGlyph = 16;
+  const int x = button.left + (button.Width() - kGlyph) / 2 + pressed;
+  const int y = button.top + (button.Height() - kGlyph) / 2 + pressed;
+  if (webGlyph_) DrawTransparent(dc, webGlyph_.Get(), x, y, kGlyph, kGlyph);
 }
 
 Rect PRODUCTS::WebButton() const {
@@ -398,7 +416,7 @@ int PRODUCTS::OnWebButtonPress(int x, int y) {
   if (!button.Contains(x, y)) return 0;
   {
     WindowDC dc(MainWindow());
-    if (dc) DrawPressedBox(dc.Get(), ToWinRect(button));
+    if (dc) DrawWebButton(dc.Get(), 1);
   }
   webPressed_ = 1;
   SetCapture(MainWindow());
@@ -413,7 +431,7 @@ int PRODUCTS::OnWebButtonRelease(int x, int y) {
   const Rect button = WebButton();
   {
     WindowDC dc(MainWindow());
-    if (dc) DrawRaisedBox(dc.Get(), ToWinRect(button));
+    if (dc) DrawWebButton(dc.Get(), 0);
   }
   if (GetCapture() == MainWindow()) ReleaseCapture();
   if (button.Contains(x, y)) OpenWithAssociation(kWebExtension, TheSettings().ProductURL, 1);

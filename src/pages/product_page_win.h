@@ -83,6 +83,7 @@ class PRODUCTS : public LISTPAGE {
   int LoadLabelPicture();
   void PaintLabel(HDC dc);
   void PaintLineCaption(HDC dc) const;
+  void DrawWebButton(HDC dc, int pressed) const;
   Rect WebButton() const;
   int OnWebButtonPress(int x, int y);
   int OnWebButtonRelease(int x, int y);
@@ -112,6 +113,9 @@ class PRODUCTS : public LISTPAGE {
   int goingToName_ = 0;
   int shown_ = 0;
   int webPressed_ = 0;  // the left button went down on the web button
+  // The web button's glyph: the registered web program's icon over the
+  // button bar's web picture, made when the button is first drawn.
+  mutable GdiBitmap webGlyph_;
 
   // The shown product's name as the list spells it; its annotation's key.
   char currentEntry_[100] = {};
