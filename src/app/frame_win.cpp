@@ -80,12 +80,12 @@ TabFrame::~TabFrame() { DestroyWindowIfAny(); }
 
 int TabFrame::Create(HINSTANCE instance, const int winSize[4]) {
   instance_ = instance;
-  WindowClassSpec spec;
-  spec.name = kFrameClass;
-  spec.procedure = FrameBinding::Procedure;
-  spec.background = -1;  // painting covers the whole client area
-  spec.icon = "IDI_FERN";
-  if (!RegisterWindowClass(instance, spec)) return 0;
+  WindowClassSetup setup;
+  setup.name = kFrameClass;
+  setup.procedure = FrameBinding::Procedure;
+  setup.background = -1;  // painting covers the whole client area
+  setup.icon = "IDI_FERN";
+  if (!RegisterWindowClass(instance, setup)) return 0;
   smallIcon_ = static_cast<HICON>(LoadImageA(instance, "IDI_FERN", IMAGE_ICON, 16, 16, 0));
   // A stored rectangle smaller than the minimum tracking size (as
   // (0, 0, 0, 0) on the first run) is made that size.

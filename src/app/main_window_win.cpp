@@ -73,13 +73,13 @@ ListMarkBitmaps ListMarks() { return TheMainWindow().ListMarks(); }
 MainWindow::~MainWindow() { bar_.reset(); }
 
 int MainWindow::RegisterClass(HINSTANCE instance) {
-  WindowClassSpec spec;
-  spec.name = kMainWindowClass;
-  spec.procedure = MainWindowBinding::Procedure;
-  spec.cursor = nullptr;  // the pages set the cursor over their splitter bars
-  spec.background = COLOR_BTNFACE;
-  spec.icon = "IDI_FERN";
-  return RegisterWindowClass(instance, spec);
+  WindowClassSetup setup;
+  setup.name = kMainWindowClass;
+  setup.procedure = MainWindowBinding::Procedure;
+  setup.cursor = nullptr;  // the pages set the cursor over their splitter bars
+  setup.background = COLOR_BTNFACE;
+  setup.icon = "IDI_FERN";
+  return RegisterWindowClass(instance, setup);
 }
 
 int MainWindow::CreateButtonBar(const ProgramBarConditions& conditions) {

@@ -80,11 +80,11 @@ LRESULT Splash::RealizeOwnPalette() {
 }  // namespace
 
 int RegisterSplashClass(HINSTANCE instance) {
-  WindowClassSpec spec;
-  spec.name = kSplashClass;
-  spec.procedure = SplashBinding::Procedure;
-  spec.icon = "IDI_FERN";
-  return RegisterWindowClass(instance, spec);
+  WindowClassSetup setup;
+  setup.name = kSplashClass;
+  setup.procedure = SplashBinding::Procedure;
+  setup.icon = "IDI_FERN";
+  return RegisterWindowClass(instance, setup);
 }
 
 void ShowSplash(HINSTANCE instance) {

@@ -71,11 +71,11 @@ int PictureButtonWindow::Add(GdiBitmap selected, GdiBitmap normal, const char* p
 
 int PictureButtonWindow::CreateChildWindow(const char* className, HWND parent, const Rect& r) {
   HINSTANCE instance = InstanceOf(parent);
-  WindowClassSpec spec;
-  spec.name = className;
-  spec.procedure = Binding::Procedure;
-  spec.classExtraBytes = 4;
-  if (!RegisterWindowClass(instance, spec) || !RegisterPromptClass(instance)) return 0;
+  WindowClassSetup setup;
+  setup.name = className;
+  setup.procedure = Binding::Procedure;
+  setup.classExtraBytes = 4;
+  if (!RegisterWindowClass(instance, setup) || !RegisterPromptClass(instance)) return 0;
   parent_ = parent;
   CreateWindowExA(0, className, kWindowTitle, WS_CHILD, r.left, r.top, r.Width(), r.Height(), parent, nullptr,
                   instance, static_cast<PictureButtonWindow*>(this));

@@ -567,12 +567,12 @@ HyperWindow* HyperWindowOf(HWND window) {
 }  // namespace
 
 int RegisterHyperWindowClass(HINSTANCE instance) {
-  WindowClassSpec spec;
-  spec.name = kHyperWinClass;
-  spec.procedure = HyperWindowBinding::Procedure;
-  spec.cursor = nullptr;  // the window sets the hand or the arrow itself
-  spec.icon = "IDI_FERN";
-  return RegisterWindowClass(instance, spec);
+  WindowClassSetup setup;
+  setup.name = kHyperWinClass;
+  setup.procedure = HyperWindowBinding::Procedure;
+  setup.cursor = nullptr;  // the window sets the hand or the arrow itself
+  setup.icon = "IDI_FERN";
+  return RegisterWindowClass(instance, setup);
 }
 
 HWND CreateHyperWindow(HWND parent, int id, DWORD style) {

@@ -81,13 +81,13 @@ SIZE MeasureText(HWND owner, const char* text, int wrapWidth) {
 }  // namespace
 
 int RegisterPromptClass(HINSTANCE instance) {
-  WindowClassSpec spec;
-  spec.name = kPromptClass;
-  spec.procedure = PromptBinding::Procedure;
-  spec.style = CS_SAVEBITS | CS_DBLCLKS;
-  spec.background = -1;
-  spec.classExtraBytes = 4;
-  return RegisterWindowClass(instance, spec);
+  WindowClassSetup setup;
+  setup.name = kPromptClass;
+  setup.procedure = PromptBinding::Procedure;
+  setup.style = CS_SAVEBITS | CS_DBLCLKS;
+  setup.background = -1;
+  setup.classExtraBytes = 4;
+  return RegisterWindowClass(instance, setup);
 }
 
 HWND CreatePrompt(HWND owner, const char* text, const POINT* point) {

@@ -43,7 +43,7 @@ void GdiSurface::Select(HGDIOBJ object, HGDIOBJ* original) {
   if (previous && previous != HGDI_ERROR && !*original) *original = previous;
 }
 
-int GdiSurface::MakeFont(SurfaceFont slot, const FontSpec& wanted) {
+int GdiSurface::MakeFont(SurfaceFont slot, const FontRequest& wanted) {
   int i = static_cast<int>(slot);
   if (i < 0 || i >= kSurfaceFontSlots) return 0;
   LOGFONTA lf = {};

@@ -25,7 +25,7 @@ class GdiSurface : public Surface {
   SurfaceRect ClientRect() override;
   void SetDotMapping(int width, int height) override;
   void SetWindowOrigin(int x, int y) override;
-  int MakeFont(SurfaceFont slot, const FontSpec& wanted) override;
+  int MakeFont(SurfaceFont slot, const FontRequest& wanted) override;
   void ReleaseObjects() override;
   TextSize MeasureText(SurfaceFont font, const char* text, int length) override;
   void DrawString(SurfaceFont font, int x, int y, const char* text, int length, Colour colour,

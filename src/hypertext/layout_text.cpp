@@ -156,7 +156,7 @@ int LayoutPass::SetUp() {
     }
   }
 
-  FontSpec wanted;
+  FontRequest wanted;
   wanted.face = settings.Font;
   wanted.height = screen ? ScreenFontHeight(settings.FontSize, s_.ScreenHeight())
                        : PrintFontHeight(s_.VerticalDpi());

@@ -13,7 +13,7 @@ namespace {
 constexpr SurfaceFont kListFont = SurfaceFont::kNormal;
 
 void MakeListFont(Surface& surface, const char* face) {
-  FontSpec wanted;
+  FontRequest wanted;
   wanted.face = face ? face : "";
   wanted.height = ListFontHeight(surface.VerticalDpi());
   surface.MakeFont(kListFont, wanted);

@@ -23,7 +23,7 @@ FooterPlacement PlaceFooter(const PageGeometry& page, int dpiY, int right, int b
 
 void PrintFooter(Surface& surface, int right, int bottom) {
   int dpiY = surface.VerticalDpi();
-  FontSpec wanted;
+  FontRequest wanted;
   wanted.face = "Arial";
   wanted.height = FooterFontHeight(dpiY);
   surface.MakeFont(SurfaceFont::kFooter, wanted);

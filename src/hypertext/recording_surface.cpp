@@ -41,7 +41,7 @@ void RecordingSurface::SetWindowOrigin(int x, int y) {
   call.y = y;
 }
 
-int RecordingSurface::MakeFont(SurfaceFont slot, const FontSpec& wanted) {
+int RecordingSurface::MakeFont(SurfaceFont slot, const FontRequest& wanted) {
   Slot& s = slots_[SlotIndex(slot)];
   s.made = 1;
   s.face = wanted.face ? wanted.face : "";

@@ -26,7 +26,7 @@ inline constexpr int kRomanFamily = 0x10;
 inline constexpr int kSwissFamily = 0x20;
 
 // What a font is made from; every other field of the description is zero.
-struct FontSpec {
+struct FontRequest {
   const char* face = "";
   int height = 0;   // negative: character height in device units
   int weight = 0;   // 0 normal, 700 bold
@@ -83,7 +83,7 @@ class Surface {
 
   // Makes the font of a slot (replacing one made before); 1 on success. A
   // slot without a font measures and draws in the device's default font.
-  virtual int MakeFont(SurfaceFont slot, const FontSpec& wanted) = 0;
+  virtual int MakeFont(SurfaceFont slot, const FontRequest& wanted) = 0;
   // Puts the device's own font and pen back and deletes every font and pen
   // made through this surface.
   virtual void ReleaseObjects() = 0;

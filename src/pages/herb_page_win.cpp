@@ -666,12 +666,12 @@ int HERBS::PrintPicture(HDC printer, int alone, RECT* placed) const {
   char name[sizeof herbName_];
   if (positions_[0] == kNoPosition || !ItemText(herbList_, positions_[0], name, sizeof name))
     CopyText(name, sizeof name, herbName_);
-  LOGFONTA spec{};
-  spec.lfHeight = -(dpiY * 12 / 72);
-  spec.lfWeight = FW_BOLD;
-  spec.lfPitchAndFamily = FF_ROMAN;
-  CopyText(spec.lfFaceName, sizeof spec.lfFaceName, "Times New Roman");
-  GdiFont font(CreateFontIndirectA(&spec));
+  LOGFONTA face{};
+  face.lfHeight = -(dpiY * 12 / 72);
+  face.lfWeight = FW_BOLD;
+  face.lfPitchAndFamily = FF_ROMAN;
+  CopyText(face.lfFaceName, sizeof face.lfFaceName, "Times New Roman");
+  GdiFont font(CreateFontIndirectA(&face));
   RECT band = ToWinRect(p.nameBand);
   SelectedObject selected(printer, font.Get());
   const int previousMode = SetBkMode(printer, TRANSPARENT);

@@ -62,7 +62,7 @@ int PrintNutribeadList(Surface& surface, const char* face, ListRows& rows) {
   // printer drivers start a page with a font in screen pixels, which would
   // print the rows over one another.
   const TextSize own = surface.MeasureText(SurfaceFont::kNormal, "T", 1);
-  FontSpec wanted;
+  FontRequest wanted;
   wanted.face = face ? face : "";
   wanted.height = -(surface.HorizontalDpi() * 10 / 72);
   surface.MakeFont(SurfaceFont::kNormal, wanted);

@@ -168,7 +168,7 @@ struct PrintedLines {
 void PrintNutribeadPage(Surface& surface, const char* face, const char* const* chosen, int chosenCount,
                         const char* const* results, int resultCount) {
   const int dpiX = surface.HorizontalDpi();
-  FontSpec wanted;
+  FontRequest wanted;
   wanted.face = face ? face : "";
   wanted.height = -(dpiX * 10 / 72);
   wanted.family = kSwissFamily;

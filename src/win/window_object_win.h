@@ -69,7 +69,7 @@ struct WindowObject {
 
 // What tells one window class from another. Every class keeps one pointer
 // in its windows' extra bytes, the object of WindowObject.
-struct WindowClassSpec {
+struct WindowClassSetup {
   const char* name = nullptr;
   WNDPROC procedure = nullptr;
   UINT style = CS_DBLCLKS;
@@ -81,22 +81,22 @@ struct WindowClassSpec {
 
 // Registers the class unless it is registered already. Returns 1 when the
 // class is there.
-inline int RegisterWindowClass(HINSTANCE instance, const WindowClassSpec& spec) {
+inline int RegisterWindowClass(HINSTANCE instance, const WindowClassSetup& setup) {
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
-  if (GetClassInfoExA(instance, spec.name, &wc)) return 1;
+  if (GetClassInfoExA(instance, setup.name, &wc)) return 1;
   wc = WNDCLASSEXA{};
   wc.cbSize = sizeof wc;
-  wc.style = spec.style;
-  wc.lpfnWndProc = spec.procedure;
-  wc.cbClsExtra = spec.classExtraBytes;
+  wc.style = setup.style;
+  wc.lpfnWndProc = setup.procedure;
+  wc.cbClsExtra = setup.classExtraBytes;
   wc.cbWndExtra = sizeof(LONG_PTR);
   wc.hInstance = instance;
-  wc.hIcon = spec.icon ? LoadIconA(instance, spec.icon) : nullptr;
-  wc.hCursor = spec.cursor ? LoadCursorA(nullptr, spec.cursor) : nullptr;
+  wc.hIcon = setup.icon ? LoadIconA(instance, setup.icon) : nullptr;
+  wc.hCursor = setup.cursor ? LoadCursorA(nullptr, setup.cursor) : nullptr;
   wc.hbrBackground =
-      spec.background < 0 ? nullptr : reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(spec.background + 1));
-  wc.lpszClassName = spec.name;
+      setup.background < 0 ? nullptr : reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(setup.background + 1));
+  wc.lpszClassName = setup.name;
   return RegisterClassExA(&wc) != 0;
 }
 

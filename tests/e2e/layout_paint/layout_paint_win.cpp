@@ -39,7 +39,7 @@ class NotingSurface : public Surface {
   SurfaceRect ClientRect() override { return inner_.ClientRect(); }
   void SetDotMapping(int w, int h) override { inner_.SetDotMapping(w, h); }
   void SetWindowOrigin(int x, int y) override { inner_.SetWindowOrigin(x, y); }
-  int MakeFont(SurfaceFont slot, const FontSpec& wanted) override {
+  int MakeFont(SurfaceFont slot, const FontRequest& wanted) override {
     if (static_cast<int>(slot) >= 0 && static_cast<int>(slot) < kSurfaceFontSlots)
       weights_[static_cast<int>(slot)] = wanted.weight;
     return inner_.MakeFont(slot, wanted);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using settings_test::BmpSpec;
+using settings_test::BmpShape;
 using settings_test::MakeBmpFile;
 using settings_test::SettingsTest;
 using test_support::WriteFile;
@@ -67,7 +67,7 @@ class BackgroundTest : public SettingsTest {
   }
   void Install(const char* file, const std::string& bytes) { WriteFile(temp.Host(std::string("bkgnd/") + file), bytes); }
   static std::string Texture(int width, int height, int bitCount) {
-    BmpSpec wanted;
+    BmpShape wanted;
     wanted.width = width;
     wanted.height = height;
     wanted.bitCount = bitCount;

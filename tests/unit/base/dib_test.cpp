@@ -8,7 +8,7 @@
 
 namespace {
 
-using settings_test::BmpSpec;
+using settings_test::BmpShape;
 using settings_test::MakeBmpFile;
 using settings_test::MakeDibBody;
 using settings_test::SettingsTest;
@@ -41,7 +41,7 @@ class DibDepthTest : public DibTest, public ::testing::WithParamInterface<DepthC
 
 TEST_P(DibDepthTest, ReadsHeaderTableAndRowsOfEitherForm) {
   const DepthCase& c = GetParam();
-  BmpSpec wanted;
+  BmpShape wanted;
   wanted.core = c.core;
   wanted.bitCount = c.bitCount;
   wanted.width = 300;  // beyond 255: the core header's 16-bit fields carry it whole
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, DibDepthTest,
                                            DepthCase{true, 8, 256}, DepthCase{true, 24, 0}));
 
 TEST_F(DibTest, ColoursUsedFieldSetsTheTableSize) {
-  BmpSpec wanted;
+  BmpShape wanted;
   wanted.bitCount = 4;
   wanted.colorsUsed = 5;
   PackedDib dib;
@@ -88,7 +88,7 @@ TEST_F(DibTest, ColoursUsedFieldSetsTheTableSize) {
 }
 
 TEST_F(DibTest, FileHeaderAloneGivesAnEmptyBlockWithoutMessage) {
-  std::string file = MakeBmpFile(BmpSpec{}).substr(0, 14);
+  std::string file = MakeBmpFile(BmpShape{}).substr(0, 14);
   PackedDib dib;
   ASSERT_EQ(Read(file, &dib), 1);
   EXPECT_EQ(dib.Size(), 0u);
@@ -118,7 +118,7 @@ TEST_F(DibTest, RefusalIsShownEvenWhenSilent) {
 }
 
 TEST_F(DibTest, ReadsBlocksLargerThanOnePiece) {
-  BmpSpec wanted;
+  BmpShape wanted;
   wanted.bitCount = 24;
   wanted.width = 301;   // rows with padding
   wanted.height = 150;  // body well over 32,767 bytes
@@ -131,13 +131,13 @@ TEST_F(DibTest, ReadsBlocksLargerThanOnePiece) {
 
 TEST_F(DibTest, AcceptsTopDownRowsLongerHeadersAndBitFields) {
   PackedDib dib;
-  BmpSpec topDown;
+  BmpShape topDown;
   topDown.bitCount = 24;
   topDown.height = -5;
   ASSERT_EQ(Read(MakeBmpFile(topDown), &dib), 1);
   EXPECT_EQ(DibHeight(dib), -5);
 
-  BmpSpec v5;
+  BmpShape v5;
   v5.headerSize = 124;
   v5.bitCount = 8;
   ASSERT_EQ(Read(MakeBmpFile(v5), &dib), 1);
@@ -145,14 +145,14 @@ TEST_F(DibTest, AcceptsTopDownRowsLongerHeadersAndBitFields) {
   EXPECT_EQ(DibBits(dib), 124u + 256 * 4);
 
   // A bare 40-byte header with bit fields: three masks before the pixels.
-  BmpSpec fields;
+  BmpShape fields;
   fields.bitCount = 16;
   fields.compression = 3;
   fields.tableEntries = 3;  // the masks take the place of a table here
   ASSERT_EQ(Read(MakeBmpFile(fields), &dib), 1);
   EXPECT_EQ(DibBits(dib), 52u);
 
-  BmpSpec rle;
+  BmpShape rle;
   rle.bitCount = 8;
   rle.compression = 1;
   rle.imageSize = 10;
@@ -166,16 +166,16 @@ struct DamagedCase {
   std::string bytes;
 };
 
-BmpSpec BmpOf(int bitCount) {
-  BmpSpec s;
+BmpShape BmpOf(int bitCount) {
+  BmpShape s;
   s.bitCount = bitCount;
   return s;
 }
 
 std::string Cut(std::string s, std::size_t drop) { return s.substr(0, s.size() - drop); }
 
-std::string WithSpec(void (*change)(BmpSpec&)) {
-  BmpSpec s = BmpOf(8);
+std::string WithShape(void (*change)(BmpShape&)) {
+  BmpShape s = BmpOf(8);
   change(s);
   return MakeBmpFile(s);
 }
@@ -191,22 +191,22 @@ std::vector<DamagedCase> DamagedFiles() {
       {"header cut short", good.substr(0, 14 + 20)},
       {"colour table cut short", good.substr(0, 14 + 40 + 100)},
       {"last pixel row one byte short", Cut(good, 1)},
-      {"core header cut short", MakeBmpFile([] { BmpSpec s; s.core = true; return s; }()).substr(0, 14 + 8)},
-      {"colours used beyond the file", WithSpec([](BmpSpec& s) { s.colorsUsed = 1000; s.tableEntries = 256; })},
-      {"colours used at the top of the range", WithSpec([](BmpSpec& s) { s.colorsUsed = 0xFFFFFFFFu; s.tableEntries = 4; })},
-      {"width beyond the file", WithSpec([](BmpSpec& s) { s.width = 0x7FFFFFFF; s.pixelBytes = 64; })},
-      {"height beyond the file", WithSpec([](BmpSpec& s) { s.height = -0x7FFFFFFF - 1; s.pixelBytes = 64; })},
-      {"zero width", WithSpec([](BmpSpec& s) { s.width = 0; s.pixelBytes = 16; })},
-      {"negative width", WithSpec([](BmpSpec& s) { s.width = -4; s.pixelBytes = 16; })},
-      {"zero height", WithSpec([](BmpSpec& s) { s.height = 0; s.pixelBytes = 16; })},
-      {"three bits per pixel", WithSpec([](BmpSpec& s) { s.bitCount = 3; s.tableEntries = 8; })},
-      {"JPEG compression", WithSpec([](BmpSpec& s) { s.compression = 4; })},
-      {"run-length without image size", WithSpec([](BmpSpec& s) { s.compression = 1; s.pixelBytes = 10; })},
-      {"run-length size beyond the file", WithSpec([](BmpSpec& s) { s.compression = 1; s.imageSize = 50; s.pixelBytes = 10; })},
-      {"run-length of the wrong depth", WithSpec([](BmpSpec& s) { s.compression = 2; s.imageSize = 10; s.pixelBytes = 10; })},
-      {"header size of 20", WithSpec([](BmpSpec& s) { s.headerSize = 20; })},
-      {"header size beyond the file", WithSpec([](BmpSpec& s) { s.headerSize = 0xFFFFFFF0u; })},
-      {"bit fields with a header too short for masks", WithSpec([](BmpSpec& s) { s.headerSize = 44; s.bitCount = 16; s.compression = 3; })},
+      {"core header cut short", MakeBmpFile([] { BmpShape s; s.core = true; return s; }()).substr(0, 14 + 8)},
+      {"colours used beyond the file", WithShape([](BmpShape& s) { s.colorsUsed = 1000; s.tableEntries = 256; })},
+      {"colours used at the top of the range", WithShape([](BmpShape& s) { s.colorsUsed = 0xFFFFFFFFu; s.tableEntries = 4; })},
+      {"width beyond the file", WithShape([](BmpShape& s) { s.width = 0x7FFFFFFF; s.pixelBytes = 64; })},
+      {"height beyond the file", WithShape([](BmpShape& s) { s.height = -0x7FFFFFFF - 1; s.pixelBytes = 64; })},
+      {"zero width", WithShape([](BmpShape& s) { s.width = 0; s.pixelBytes = 16; })},
+      {"negative width", WithShape([](BmpShape& s) { s.width = -4; s.pixelBytes = 16; })},
+      {"zero height", WithShape([](BmpShape& s) { s.height = 0; s.pixelBytes = 16; })},
+      {"three bits per pixel", WithShape([](BmpShape& s) { s.bitCount = 3; s.tableEntries = 8; })},
+      {"JPEG compression", WithShape([](BmpShape& s) { s.compression = 4; })},
+      {"run-length without image size", WithShape([](BmpShape& s) { s.compression = 1; s.pixelBytes = 10; })},
+      {"run-length size beyond the file", WithShape([](BmpShape& s) { s.compression = 1; s.imageSize = 50; s.pixelBytes = 10; })},
+      {"run-length of the wrong depth", WithShape([](BmpShape& s) { s.compression = 2; s.imageSize = 10; s.pixelBytes = 10; })},
+      {"header size of 20", WithShape([](BmpShape& s) { s.headerSize = 20; })},
+      {"header size beyond the file", WithShape([](BmpShape& s) { s.headerSize = 0xFFFFFFF0u; })},
+      {"bit fields with a header too short for masks", WithShape([](BmpShape& s) { s.headerSize = 44; s.bitCount = 16; s.compression = 3; })},
   };
 }
 

@@ -15,7 +15,7 @@ class DrawTest : public LayoutTest {
  protected:
   void SetUp() override {
     LayoutTest::SetUp();
-    FontSpec wanted;
+    FontRequest wanted;
     wanted.face = "Arial";
     wanted.height = -12;
     surface.MakeFont(SurfaceFont::kNormal, wanted);

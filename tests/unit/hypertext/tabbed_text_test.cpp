@@ -38,7 +38,7 @@ TEST(TabbedText, EachPartStartsAtTheNextStopPastTheTextSoFar) {
   };
   for (const auto& c : cases) {
     RecordingSurface s;
-    FontSpec font;
+    FontRequest font;
     font.height = -10;
     s.MakeFont(SurfaceFont::kNormal, font);
     const int end = DrawTabbedText(s, SurfaceFont::kNormal, 100, 7, c.text, static_cast<int>(std::strlen(c.text)),

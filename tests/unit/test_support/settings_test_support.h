@@ -54,7 +54,7 @@ class SettingsTest : public ::testing::Test {
 
 // A BMP file built byte by byte: the 14-byte file header, an info (40-byte)
 // or core (12-byte) header, a colour table and pixel rows.
-struct BmpSpec {
+struct BmpShape {
   bool core = false;
   std::int32_t width = 4;
   std::int32_t height = 3;
@@ -75,13 +75,13 @@ inline std::size_t RowStride(std::int32_t width, int bitCount) {
   return (static_cast<std::size_t>(width) * bitCount + 31) / 32 * 4;
 }
 
-inline int ImpliedEntries(const BmpSpec& b) {
+inline int ImpliedEntries(const BmpShape& b) {
   if (!b.core && b.colorsUsed) return static_cast<int>(b.colorsUsed);
   return b.bitCount <= 8 ? 1 << b.bitCount : 0;
 }
 
 // The body: everything after the file header.
-inline std::string MakeDibBody(const BmpSpec& b) {
+inline std::string MakeDibBody(const BmpShape& b) {
   std::string s;
   if (b.core) {
     PutLe(s, b.headerSize ? b.headerSize : 12, 4);
@@ -119,7 +119,7 @@ inline std::string MakeDibBody(const BmpSpec& b) {
   return s;
 }
 
-inline std::string MakeBmpFile(const BmpSpec& b) {
+inline std::string MakeBmpFile(const BmpShape& b) {
   std::string body = MakeDibBody(b);
   std::string s = "BM";
   PutLe(s, static_cast<std::uint32_t>(14 + body.size()), 4);
