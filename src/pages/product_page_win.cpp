@@ -858,9 +858,6 @@ LRESULT PRODUCTS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARA
     }
     case WM_COMMAND: return OnCommand(wParam, lParam);
     case WM_TIMER:
-      if (currentList) {
-        if (HWND inner = GetWindow(currentList, GW_CHILD)) PostMessageA(inner, WM_TIMER, wParam, lParam);
-      }
       PassTickToChildren(wParam, lParam);
       RunPrompts(WM_TIMER);
       return 0;
