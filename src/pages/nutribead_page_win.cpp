@@ -21,6 +21,7 @@
 #include "tables/catalogue.h"
 #include "tables/list_control_win.h"
 #include "win/gdi_handles_win.h"
+#include "win/geometry_win.h"
 #include "win/handles_win.h"
 #include "win/window_object_win.h"
 
@@ -39,36 +40,9 @@ constexpr DWORD kListStyle =
 // A choice list offers only its items: nothing can be typed into it.
 constexpr DWORD kChoiceStyle = WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT;
 
-int MouseX(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
-int MouseY(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
-
 int Index(LRESULT r) { return r < 0 ? -1 : static_cast<int>(r); }
 
 HMENU IdMenu(int id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)); }
-
-void SetSplitterCursor(SplitterCursor cursor) {
-  const char* id = IDC_ARROW;
-  switch (cursor) {
-    case SplitterCursor::kSizeWE:
-      id = IDC_SIZEWE;
-      break;
-    case SplitterCursor::kSizeNS:
-      id = IDC_SIZENS;
-      break;
-    case SplitterCursor::kSizeAll:
-      id = IDC_SIZEALL;
-      break;
-    case SplitterCursor::kArrow:
-      break;
-  }
-  SetCursor(LoadCursorA(nullptr, id));
-}
-
-POINT ClientOrigin(HWND window) {
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  return origin;
-}
 
 void MoveOutOfSight(HWND window) {
   if (!window) return;

@@ -16,6 +16,7 @@
 #include "controls/prompt_win.h"
 #include "controls/window_subclass_win.h"
 #include "pages/page_colour.h"
+#include "win/geometry_win.h"
 
 static_assert(kWmUser == WM_USER, "page requests are numbered from WM_USER");
 
@@ -379,11 +380,8 @@ void LISTPAGE::EditFieldPrompt(UINT message) const {
 // --- splitter dragging: cursors over the bars, the drag with inverted
 // outlines on the screen, mouse capture and cursor confinement, and placing
 // the windows and saving the positions when it ends
-namespace {
-// Mouse positions come as signed 16-bit client coordinates.
-int MouseX(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
-int MouseY(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
-
+// The cursor over a splitter bar or during a drag: arrows along the axes
+// the drag moves.
 void SetSplitterCursor(SplitterCursor cursor) {
   const char* id = IDC_ARROW;
   switch (cursor) {
@@ -401,13 +399,6 @@ void SetSplitterCursor(SplitterCursor cursor) {
   }
   SetCursor(LoadCursorA(nullptr, id));
 }
-
-POINT ClientOrigin(HWND window) {
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  return origin;
-}
-}  // namespace
 
 LRESULT LISTPAGE::FrameProc(HWND mainWindow, UINT message, WPARAM, LPARAM lParam) {
   switch (message) {

@@ -20,6 +20,9 @@
 #include "base/colour.h"
 #include "win/gdi_handles_win.h"
 
+// Sets the cursor for a splitter bar (the list pages' and the calculator's).
+void SetSplitterCursor(SplitterCursor cursor);
+
 class PAGE {
  public:
   static constexpr std::size_t kHelpKeywordSize = 64;
