@@ -67,6 +67,8 @@ if(FERNWISE_FUZZ)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
     target_link_libraries(${name} PRIVATE fwdata_content fernwise_core)
+    # The plain reference algorithms the unit tests check against.
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
     # A short bounded run over the seed corpus keeps each reader honest in CI.
     set(corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
     # New inputs go to the first folder given: one in the build, so that the

@@ -16,49 +16,11 @@
 #include "hypertext/scramble.h"
 #include "search/find_word.h"
 #include "search/full_text_search.h"
+#include "search/plain_search.h"
 #include "tables/list_control.h"
 
-namespace {
-
-long PlainFind(const std::string& text, const char* word) {
-  const std::size_t m = std::strlen(word);
-  if (!m || text.size() < m) return -1;
-  for (std::size_t p = 0; p + m <= text.size(); ++p) {
-    std::size_t i = 0;
-    while (i < m && FoldCase(static_cast<unsigned char>(text[p + i])) == FoldCase(static_cast<unsigned char>(word[i])))
-      ++i;
-    if (i == m) return static_cast<long>(p);
-  }
-  return -1;
-}
-
-std::vector<std::string> PlainSearch(const HyperFile& reader) {
-  const SearchTables& t = TheSearchTables();
-  std::vector<std::string> titles;
-  for (int r = 0; r < reader.RecordCount(); ++r) {
-    const char* start = reader.RecordStart(r);
-    const std::string text(start, std::strcspn(start, ">"));
-    int result = 0;
-    for (int i = 0; i < t.termCount; ++i) {
-      int flag = PlainFind(text, t.terms[i]) >= 0;
-      if (i == 0) result = flag;
-      else if (t.operators[i] == kSearchAnd) result = result && flag;
-      else result = result || flag;
-    }
-    if (!result) continue;
-    std::string title;
-    for (unsigned char c : text) {
-      if (c < 0x20 || c > 0x7F) break;
-      title.push_back(static_cast<char>(c));
-    }
-    if (!title.empty() && title.back() == ' ') title.pop_back();
-    if (title.size() > 199) title.resize(199);
-    titles.push_back(title);
-  }
-  return titles;
-}
-
-}  // namespace
+using plain_search::PlainFind;
+using plain_search::PlainSearch;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static HyperFile reader;

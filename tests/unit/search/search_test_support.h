@@ -16,9 +16,12 @@
 #include "hypertext/hyperfile_test_files.h"
 #include "search/find_word.h"
 #include "search/full_text_search.h"
+#include "search/plain_search.h"
 #include "tables/list_control.h"
 
 namespace search_test {
+
+using plain_search::PlainSearch;
 
 // Readers and documents are large; each test gets its own on the heap.
 class SearchFixture : public hypertext_test::GlobalsGuard {
@@ -58,47 +61,5 @@ class SearchFixture : public hypertext_test::GlobalsGuard {
   CapturingReporter messages_;
   ScopedReporter scope_{&messages_};
 };
-
-// The plain algorithm over the reader's records with the parsed tables:
-// each record's text cut at the next '>', every term looked for with a
-// position-by-position comparison, the flags combined left to right
-// without skipping, the title line taken byte by byte.
-inline int PlainContains(const std::string& text, const char* term) {
-  const std::size_t m = std::strlen(term);
-  if (!m || text.size() < m) return 0;
-  for (std::size_t p = 0; p + m <= text.size(); ++p) {
-    std::size_t i = 0;
-    while (i < m && FoldCase(static_cast<unsigned char>(text[p + i])) == FoldCase(static_cast<unsigned char>(term[i])))
-      ++i;
-    if (i == m) return 1;
-  }
-  return 0;
-}
-
-inline std::vector<std::string> PlainSearch(const HyperFile& reader) {
-  const SearchTables& t = TheSearchTables();
-  std::vector<std::string> titles;
-  for (int r = 0; r < reader.RecordCount(); ++r) {
-    const char* start = reader.RecordStart(r);
-    const std::string text(start, std::strcspn(start, ">"));
-    int result = 0;
-    for (int i = 0; i < t.termCount; ++i) {
-      int flag = PlainContains(text, t.terms[i]);
-      if (i == 0) result = flag;
-      else if (t.operators[i] == kSearchAnd) result = result && flag;
-      else result = result || flag;
-    }
-    if (!result) continue;
-    std::string title;
-    for (unsigned char c : text) {
-      if (c < 0x20 || c > 0x7F) break;
-      title.push_back(static_cast<char>(c));
-    }
-    if (!title.empty() && title.back() == ' ') title.pop_back();
-    if (title.size() > 199) title.resize(199);
-    titles.push_back(title);
-  }
-  return titles;
-}
 
 }  // namespace search_test
