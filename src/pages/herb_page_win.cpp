@@ -44,8 +44,6 @@ constexpr const char* kPlantLabel = "Plant";
 constexpr const char* kPartUsedLabel = "Part Used";
 constexpr COLORREF kMissingLabel = RGB(128, 128, 128);
 
-// Simple combo boxes: an edit field above a sorted list.
-constexpr DWORD kListStyle = WS_CHILD | WS_VSCROLL | CBS_SIMPLE | CBS_SORT | CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT;
 
 // The result stage index of the six remembered positions.
 constexpr int kResultPosition = 5;
@@ -119,7 +117,7 @@ HERBS::~HERBS() {
 
 HWND HERBS::MakeList(int id, int ownerDrawn, int richBehaviour) {
   HWND main = MainWindow();
-  const DWORD style = kListStyle | (ownerDrawn ? CBS_OWNERDRAWFIXED : 0);
+  const DWORD style = kSimpleListStyle | (ownerDrawn ? CBS_OWNERDRAWFIXED : 0);
   const Rect& pane = Panes().list;
   HWND list = CreateWindowExA(0, "COMBOBOX", "", style, pane.left + 3, pane.top + 3, pane.Width() - 6,
                               pane.Height() - 6, main, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),

@@ -20,6 +20,11 @@
 #include "base/colour.h"
 #include "win/gdi_handles_win.h"
 
+// The list pages' own lists: simple combo boxes, an edit field above a
+// sorted list.
+inline constexpr DWORD kSimpleListStyle =
+    WS_CHILD | WS_VSCROLL | CBS_SIMPLE | CBS_SORT | CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT;
+
 // Sets the cursor for a splitter bar (the list pages' and the calculator's).
 void SetSplitterCursor(SplitterCursor cursor);
 

@@ -44,7 +44,6 @@ namespace {
 constexpr const char* kProductEntries = "hyprprod.fwd";
 constexpr const char* kPicturePrompt =
     "This window shows product labels.  Right-mouse click for a menu of options.";
-constexpr const char* kEditFieldPrompt = "Type here to find an item in the list.";
 constexpr const char* kWebButtonPrompt = "Go to Company's web page.";
 constexpr const char* kListFailed = "CreateWindow call failed in PRODUCTS\nResources may be low.";
 constexpr const char* kLabelFont = "Times New Roman";
@@ -52,7 +51,6 @@ constexpr const char* kLabelFont = "Times New Roman";
 constexpr std::size_t kSavedContentSize = 14096;
 
 // Simple combo boxes: an edit field above a sorted list, none owner-drawn.
-constexpr DWORD kListStyle = WS_CHILD | WS_VSCROLL | CBS_SIMPLE | CBS_SORT | CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT;
 constexpr UINT kNameFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
 
 // A prompt left open would lie over a menu.
@@ -186,7 +184,7 @@ void PRODUCTS::InstallProductListBehaviour(HWND combo) {
 PRODUCTS::PRODUCTS(HWND mainWindow, HWND annotationEditor)
     : LISTPAGE(mainWindow, kProductPage.name, kProductPage.helpKeyword, kProductPage.colour) {
   this->annotationEditor = annotationEditor;
-  productList_ = CreateWindowExA(0, "COMBOBOX", "", kListStyle, -10, -10, 2, 2, mainWindow,
+  productList_ = CreateWindowExA(0, "COMBOBOX", "", kSimpleListStyle, -10, -10, 2, 2, mainWindow,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kProductListId)),
                                  InstanceOf(mainWindow), nullptr);
   if (!productList_) ReportError(kListFailed, "Error");
@@ -214,7 +212,7 @@ PRODUCTS::~PRODUCTS() {
 HWND PRODUCTS::MakeList(int id) {
   HWND main = MainWindow();
   const Rect& pane = Panes().list;
-  HWND list = CreateWindowExA(0, "COMBOBOX", "", kListStyle, pane.left + 3, pane.top + 3, pane.Width() - 6,
+  HWND list = CreateWindowExA(0, "COMBOBOX", "", kSimpleListStyle, pane.left + 3, pane.top + 3, pane.Width() - 6,
                               pane.Height() - 6, main, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               InstanceOf(main), nullptr);
   if (!list) ReportError(kListFailed, "Error");
@@ -822,9 +820,7 @@ void PRODUCTS::RunPrompts(UINT message) const {
   HWND main = MainWindow();
   RegionPrompt(main, kPicturePrompt, ToWinRect(Panes().picture), message, s.NewUserPrompt, s.NewUserDelay);
   RegionPrompt(main, kWebButtonPrompt, ToWinRect(WebButton()), message, s.NewUserPrompt, s.NewUserDelay);
-  RECT field = ToWinRect(Panes().list);
-  field.bottom = field.top + GetSystemMetrics(SM_CYCAPTION);
-  RegionPrompt(main, kEditFieldPrompt, field, message, s.NewUserPrompt, s.NewUserDelay);
+  EditFieldPrompt(message);
 }
 
 // --- messages

@@ -30,11 +30,8 @@ constexpr const char* kExpressionCaption = "Search Expression:";
 constexpr const char* kExpressionPrompt =
     "Enter words to search for.  'headache inflamation' searches for entries with both words, "
     "'headache | inflamation' searches for entries with either word.";
-constexpr const char* kEditFieldPrompt = "Type here to find an item in the list.";
 constexpr const char* kCreateFailed = "CreateWindow call failed in SEARCH\nResources may be low.";
 
-// A simple combo box: an edit field above a sorted list.
-constexpr DWORD kResultsStyle = WS_CHILD | WS_VSCROLL | CBS_SIMPLE | CBS_SORT | CBS_HASSTRINGS | CBS_NOINTEGRALHEIGHT;
 constexpr DWORD kEditorStyle = WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL;
 
 // A borrowed list: the table's all-list window, when it is one.
@@ -136,7 +133,7 @@ void SEARCH::CreateChildren() {
   Layout(main, 0);
 
   const Rect& list = Panes().list;
-  resultsList_ = CreateWindowExA(0, "COMBOBOX", "", kResultsStyle, list.left + 3, list.top + 3, list.Width() - 6,
+  resultsList_ = CreateWindowExA(0, "COMBOBOX", "", kSimpleListStyle, list.left + 3, list.top + 3, list.Width() - 6,
                                  list.Height() - 6, main, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kResultsId)),
                                  instance, nullptr);
   if (!resultsList_) ReportError(kCreateFailed, "Error");
@@ -450,9 +447,7 @@ void SEARCH::RunPrompts(UINT message) const {
   const Settings& s = TheSettings();
   HWND main = MainWindow();
   RegionPrompt(main, kExpressionPrompt, ToWinRect(Panes().picture), message, s.NewUserPrompt, s.NewUserDelay);
-  RECT field = ToWinRect(Panes().list);
-  field.bottom = field.top + GetSystemMetrics(SM_CYCAPTION);
-  RegionPrompt(main, kEditFieldPrompt, field, message, s.NewUserPrompt, s.NewUserDelay);
+  EditFieldPrompt(message);
 }
 
 void SEARCH::OnTimer(WPARAM wParam, LPARAM lParam) {

@@ -68,10 +68,8 @@ void ComboTextPageList::EditText(char* out, std::size_t size) {
   if (combo_) GetWindowTextA(combo_, out, static_cast<int>(size));
 }
 
-// A simple combo box: the edit field over the sorted list, its items drawn
-// by the main window's list drawing.
-constexpr DWORD kListStyle = WS_CHILD | WS_VSCROLL | CBS_SIMPLE | CBS_OWNERDRAWFIXED | CBS_SORT | CBS_HASSTRINGS |
-                             CBS_NOINTEGRALHEIGHT;
+// The list's items are drawn by the main window's list drawing.
+constexpr DWORD kListStyle = kSimpleListStyle | CBS_OWNERDRAWFIXED;
 // Control ids are looked for up to here; the main window has far fewer
 // children.
 constexpr int kLastListId = VITAMINS::kFirstListId + 1000;
