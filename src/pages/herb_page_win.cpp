@@ -540,7 +540,7 @@ void HERBS::PaintTabs(HDC dc) const {
   if (previousMode) SetBkMode(dc, previousMode);
 }
 
-void HERBS::PaintPicture(HDC dc) {
+void HERBS::PaintContent(HDC dc) {
   if (!bitmap_) return;
   Rect pane = Panes().picture;
   pane = {pane.left + 3, pane.top + 3, pane.right - 3, pane.bottom - 3};
@@ -738,16 +738,6 @@ LRESULT HERBS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM l
   const int x = static_cast<short>(LOWORD(lParam));
   const int y = static_cast<short>(HIWORD(lParam));
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(mainWindow, &ps);
-      if (dc) {
-        if (ps.fErase) Paint(dc);
-        PaintPicture(dc);
-      }
-      EndPaint(mainWindow, &ps);
-      return 0;
-    }
     case WM_COMMAND: return OnCommand(wParam, lParam);
     case WM_TIMER:
       PassTickToChildren(wParam, lParam);
@@ -760,14 +750,6 @@ LRESULT HERBS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM l
       return 0;
     case WM_RBUTTONUP: OnPictureMenu(x, y); return 0;
     case WM_PALETTECHANGED: return OnPaletteChanged(wParam, lParam);
-    case WM_CHAR:
-      if (wParam == VK_ESCAPE) {
-        DestroyWindow(mainWindow);
-        return 0;
-      }
-      break;
-    case WM_CLOSE: DestroyWindow(mainWindow); return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
     case PM_GOTONAME: GoToName(static_cast<char>(wParam), reinterpret_cast<const char*>(lParam)); return 0;
     case PM_SETMODE:
       if (!IsModeRequest(static_cast<std::intptr_t>(wParam))) return 0;

@@ -35,6 +35,7 @@ class HERBS : public LISTPAGE {
   LRESULT FrameProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) override;
   void Layout(HWND mainWindow, int reset) override;
   void Paint(HDC dc) override;
+  void PaintContent(HDC dc) override;
 
   std::uint16_t Mode() const { return mode_; }
   const char* HerbName() const { return herbName_; }
@@ -66,7 +67,6 @@ class HERBS : public LISTPAGE {
   void SetPictureFlags();
   void LoadPicture(int fallback);
   void FreePicture();
-  void PaintPicture(HDC dc);
   void PaintTabs(HDC dc) const;
   void OnTabClick(int x, int y);
   void OnPictureMenu(int x, int y);

@@ -172,6 +172,14 @@ LRESULT LISTPAGE::ListPageDefault(HWND mainWindow, UINT message, WPARAM wParam, 
       return OnPaintMessage(mainWindow);
     case WM_SYSCOLORCHANGE:
       return 0;
+    // A close request, or Esc typed to the main window, ends the program.
+    case WM_CLOSE:
+      DestroyWindow(mainWindow);
+      return 0;
+    case WM_CHAR:
+      if (wParam != VK_ESCAPE) break;
+      DestroyWindow(mainWindow);
+      return 0;
     case WM_TIMER:
       PassTickToChildren(wParam, lParam);
       return 0;
@@ -211,7 +219,10 @@ LRESULT LISTPAGE::ListPageDefault(HWND mainWindow, UINT message, WPARAM wParam, 
 LRESULT LISTPAGE::OnPaintMessage(HWND mainWindow) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(mainWindow, &ps);
-  if (dc && ps.fErase) Paint(dc);
+  if (dc) {
+    if (ps.fErase) Paint(dc);
+    PaintContent(dc);
+  }
   EndPaint(mainWindow, &ps);
   return 0;
 }

@@ -125,6 +125,9 @@ class LISTPAGE : public PAGE {
   // page background and the frames of the list, caption, hypertext,
   // annotation and picture panes. Pages draw their captions over it.
   virtual void Paint(HDC dc);
+  // what a page draws on every paint of the main window, after the
+  // background when that was erased: the herb's picture, the label.
+  virtual void PaintContent(HDC) {}
 
   HWND HypertextWindow() const override { return hypertextWindow; }
   const PaneSet* PaneRects() const override { return &layout_.Panes(); }

@@ -711,7 +711,7 @@ void PRODUCTS::InvalidatePictureArea() const {
   InvalidateRect(MainWindow(), &r, TRUE);
 }
 
-void PRODUCTS::PaintLabel(HDC dc) {
+void PRODUCTS::PaintContent(HDC dc) {
   if (!labelBitmap_) return;
   const Rect& outer = Panes().picture;
   const Rect pane{outer.left + 3, outer.top + 3, outer.right - 3, outer.bottom - 3};
@@ -842,16 +842,6 @@ LRESULT PRODUCTS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARA
   const int x = static_cast<short>(LOWORD(lParam));
   const int y = static_cast<short>(HIWORD(lParam));
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(mainWindow, &ps);
-      if (dc) {
-        if (ps.fErase) Paint(dc);
-        PaintLabel(dc);
-      }
-      EndPaint(mainWindow, &ps);
-      return 0;
-    }
     case WM_COMMAND: return OnCommand(wParam, lParam);
     case WM_TIMER:
       PassTickToChildren(wParam, lParam);
@@ -871,14 +861,6 @@ LRESULT PRODUCTS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARA
       if (webPressed_ && reinterpret_cast<HWND>(lParam) != mainWindow) OnWebButtonRelease(-1, -1);
       break;
     case WM_RBUTTONUP: OnPictureMenu(x, y); return 0;
-    case WM_CHAR:
-      if (wParam == VK_ESCAPE) {
-        DestroyWindow(mainWindow);
-        return 0;
-      }
-      break;
-    case WM_CLOSE: DestroyWindow(mainWindow); return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
     case PM_GOTONAME: GoToName(static_cast<char>(wParam), reinterpret_cast<const char*>(lParam)); return 0;
     case PM_SETMODE:
       if (!IsModeRequest(static_cast<std::intptr_t>(wParam))) return 0;

@@ -45,6 +45,7 @@ class PRODUCTS : public LISTPAGE {
   // SaveContent is on.
   void LoadContent() override;
   void Paint(HDC dc) override;
+  void PaintContent(HDC dc) override;
 
   // "Add To Nutribead" on an item of one of the page's product lists: the
   // calculator page becomes the active page and is handed the product.
@@ -81,7 +82,6 @@ class PRODUCTS : public LISTPAGE {
   void DropLabel();
   void SetLabelFor(const char* name);
   int LoadLabelPicture();
-  void PaintLabel(HDC dc);
   void PaintLineCaption(HDC dc) const;
   void DrawWebButton(HDC dc, int pressed) const;
   Rect WebButton() const;

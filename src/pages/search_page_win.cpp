@@ -473,14 +473,6 @@ LRESULT SEARCH::OnCommand(WPARAM wParam, LPARAM lParam) {
 LRESULT SEARCH::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {
   FrameProc(mainWindow, message, wParam, lParam);
   switch (message) {
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    case WM_CLOSE: DestroyWindow(mainWindow); return 0;
-    case WM_CHAR:
-      if (wParam == VK_ESCAPE) {
-        DestroyWindow(mainWindow);
-        return 0;
-      }
-      break;
     case WM_COMMAND: return OnCommand(wParam, lParam);
     case WM_TIMER: OnTimer(wParam, lParam); return 0;
     case WM_LBUTTONDOWN: RunPrompts(message); return 0;

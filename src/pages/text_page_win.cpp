@@ -292,18 +292,6 @@ void VITAMINS::OnTimer(WPARAM wParam, LPARAM lParam) {
 LRESULT VITAMINS::WindowProc(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {
   FrameProc(mainWindow, message, wParam, lParam);
   switch (message) {
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    case WM_CLOSE:
-      DestroyWindow(mainWindow);
-      return 0;
-    case WM_CHAR:
-      if (wParam == VK_ESCAPE) {
-        DestroyWindow(mainWindow);
-        return 0;
-      }
-      break;
     case WM_COMMAND:
       if (list_ && reinterpret_cast<HWND>(lParam) == list_) {
         OnListCommand(wParam, lParam);
