@@ -263,7 +263,10 @@ class NutribeadPageTest(fwe2e.TestCase):
             page.menu_command(page.chosen, 0, 0)
             field = page.quantity_field()
             page.type_into(field, "3")
-            s.send_key(field, KEY_RETURN)
+            # Enter keeps the text. Under a heavily loaded Wine the focus can come
+            # back to the list from the closed menu first, and leaving the field
+            # keeps the text too, so the field may already be gone.
+            s.run_driver("send-key", field, KEY_RETURN)
             self.assertEqual(s.run_driver("wait-gone", field, 5000)[0], 0)
             wait_until(lambda: page.items(page.chosen) == ["3\tDaily Multiple"])
             self.assertEqual(page.items(page.chosen), ["3\tDaily Multiple"])
