@@ -33,6 +33,8 @@ import unittest
 import fwids
 
 WINE = shutil.which("wine") or "wine"
+# What Wine writes when it could not start a program at all.
+WINE_START_FAILURES = ("failed to map the shared user data",)
 WINESERVER = shutil.which("wineserver") or "wineserver"
 WINEBOOT = shutil.which("wineboot") or "wineboot"
 
@@ -525,14 +527,30 @@ class Session:
 
         Output goes through files, not pipes: the first Wine process of a
         prefix starts the prefix's background processes, which inherit its
-        descriptors and would hold a pipe open long after it ended."""
+        descriptors and would hold a pipe open long after it ended.
+
+        A program that Wine could not start at all (on a machine short of
+        address space under load) is run once more; each such run is noted
+        in wine-retries.log."""
+        for attempt in range(2):
+            rc, text, err = self._run_wine_once(args, timeout)
+            if attempt == 0 and any(marker in err for marker in WINE_START_FAILURES):
+                log = self._log("wine-retries")
+                log.write((" ".join(map(str, args)) + " -> run again: Wine did not start it\n").encode())
+                log.flush()
+                continue
+            break
+        if errors is not None:
+            errors.append(err)
+        return rc, text
+
+    def _run_wine_once(self, args, timeout):
         stamp = f"{os.getpid()}-{time.monotonic_ns()}"
         out_path = os.path.join(self.run_dir, f"out-{stamp}.txt")
         err_path = os.path.join(self.run_dir, f"err-{stamp}.txt")
         with open(out_path, "wb") as out, open(err_path, "wb") as err:
             process = subprocess.Popen([WINE] + [str(a) for a in args], cwd=self.run_dir,
-                                       env=self.env, stdin=subprocess.DEVNULL, stdout=out,
-                                       stderr=err if errors is not None else subprocess.DEVNULL)
+                                       env=self.env, stdin=subprocess.DEVNULL, stdout=out, stderr=err)
             try:
                 rc = process.wait(timeout=timeout)
             except subprocess.TimeoutExpired:
@@ -541,12 +559,11 @@ class Session:
         with open(out_path, "rb") as f:
             # Wine's console ends lines with CR LF; callers get plain LF.
             text = f.read().decode("utf-8", "replace").replace("\r\n", "\n")
-        if errors is not None:
-            with open(err_path, "rb") as f:
-                errors.append(f.read().decode("utf-8", "replace"))
+        with open(err_path, "rb") as f:
+            err_text = f.read().decode("utf-8", "replace")
         os.unlink(out_path)
         os.unlink(err_path)
-        return rc, text
+        return rc, text, err_text
 
     def driver_process(self):
         """The session's running driver (a Popen), or None: for checks of the driver itself."""
