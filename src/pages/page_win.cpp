@@ -232,22 +232,25 @@ LRESULT LISTPAGE::OnGetListRect(LPARAM lParam) const {
   return 0;
 }
 
-// The focus goes round the list, the hypertext window and the annotation
-// editor, passing what is not shown. The list's own field takes it with its
-// text selected, as an edit field reached by Tab does.
+// The focus goes round the leading pane, the list, the hypertext window and
+// the annotation editor, passing what is not shown. The list's own field and
+// the leading pane take it with their text selected, as an edit field
+// reached by Tab does.
 LRESULT LISTPAGE::OnTabFocus(int backwards) const {
-  HWND panes[] = {currentList, hypertextWindow, annotationEditor};
-  int takes[3] = {};
+  HWND panes[] = {leadingFocusPane, currentList, hypertextWindow, annotationEditor};
+  constexpr int kPanes = 4;
+  int takes[kPanes] = {};
   int current = -1;
   HWND focus = GetFocus();
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kPanes; ++i) {
     takes[i] = panes[i] && IsWindowVisible(panes[i]) && IsWindowEnabled(panes[i]);
     if (focus && (focus == panes[i] || (panes[i] && IsChild(panes[i], focus)))) current = i;
   }
-  const int next = NextFocusPane(takes, 3, current, backwards);
+  const int next = NextFocusPane(takes, kPanes, current, backwards);
   if (next < 0) return 0;
   SetFocus(panes[next]);
-  if (next == 0) SendMessageA(panes[0], CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+  if (panes[next] == currentList) SendMessageA(currentList, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+  if (panes[next] == leadingFocusPane) SendMessageA(leadingFocusPane, EM_SETSEL, 0, -1);
   return 1;
 }
 

@@ -200,6 +200,9 @@ class LISTPAGE : public PAGE {
   HWND currentList = nullptr;
   HWND annotationEditor = nullptr;
   HWND pictureWindow = nullptr;  // the herb page's only
+  // A pane that comes before the list in the Tab order: the search page's
+  // expression editor.
+  HWND leadingFocusPane = nullptr;
 
  private:
   LRESULT OnPaintMessage(HWND mainWindow);

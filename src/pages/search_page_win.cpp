@@ -38,12 +38,16 @@ constexpr DWORD kEditorStyle = WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL;
 HWND BorrowedList(const DataFile& table) { return UsableWindow(table.AllList()); }
 
 // The expression editor: Enter (CR or LF) and Tab run the search instead of
-// being typed.
+// being typed. Tab then moves the focus on round the page's panes (Shift+Tab
+// back), so the keyboard reaches the results; Enter leaves it in the editor.
 class ExpressionEditor : public WindowSubclass {
  private:
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_CHAR && RunsSearch(static_cast<unsigned>(wParam))) {
-      if (HWND main = GetParent(Window())) SendMessageA(main, PM_RUNSEARCH, 0, 0);
+      HWND main = GetParent(Window());
+      if (!main) return 0;
+      SendMessageA(main, PM_RUNSEARCH, 0, 0);
+      if (wParam == '\t') SendMessageA(main, PM_TABFOCUS, GetKeyState(VK_SHIFT) < 0, 0);
       return 0;
     }
     return CallPrevious(message, wParam, lParam);
@@ -151,6 +155,7 @@ void SEARCH::CreateChildren() {
   if (expressionEditor_) WindowSubclass::Install(expressionEditor_, new ExpressionEditor());
   // Placed with the other children, u below the picture pane's top.
   pictureWindow = expressionEditor_;
+  leadingFocusPane = expressionEditor_;
 
   LoadContent();
 }

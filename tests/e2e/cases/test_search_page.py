@@ -243,6 +243,13 @@ class SearchPageTest(fwe2e.TestCase):
             page.type_expression("iron", KEY_TAB)
             self.assertEqual(page.items(), sorted_like_the_list(expected))
             self.assertEqual(s.get_text(page.editor), "iron")
+            # Tab goes on to the results list's field, as Tab does; Enter stays in the editor.
+            page.use_shown_list()
+            self.assertTrue(wait_until(lambda: s.driver("focus", MAIN).strip() == page.edit, 5.0),
+                            "the results list's field has the focus after Tab")
+            s.click(page.editor, 5, 5)
+            page.type_expression("iron", KEY_RETURN)
+            self.assertEqual(s.driver("focus", MAIN).strip(), page.editor)
             self.assertEqual(page.saved()["Mode"], str(32768 + 1))
             page.click_item(page.items().index("iron"))
             self.assertEqual(page.wait_title("IRON"), "IRON")
