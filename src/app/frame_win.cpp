@@ -252,6 +252,27 @@ void TabFrame::OnFinalMessage() {
   if (!TheMainWindow().DestroyHandled()) PostQuitMessage(1);
 }
 
+// The keyboard goes with the program: the window that had it is remembered
+// when another window becomes active and gets it back on the return (or the
+// active page's first pane does), instead of the frame, where typing does
+// nothing. Returns 1 when the focus was placed here.
+int TabFrame::OnActivate(WPARAM wParam) {
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    focusWhenLeft_ = focus && IsChild(window_, focus) ? focus : nullptr;
+    return 0;
+  }
+  if (HIWORD(wParam)) return 0;  // minimised: the default handling
+  HWND back = focusWhenLeft_;
+  focusWhenLeft_ = nullptr;
+  if (back && IsWindow(back) && IsChild(window_, back) && IsWindowVisible(back) && IsWindowEnabled(back))
+    SetFocus(back);
+  else if (Shell().mainWindow)
+    TheMainWindow().GiveFocusToPageIfLost();
+  HWND focus = GetFocus();
+  return focus && IsChild(window_, focus);
+}
+
 LRESULT TabFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_GETMINMAXINFO:
@@ -281,6 +302,9 @@ LRESULT TabFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DISPLAYCHANGE:
       OnDisplayChange(wParam, lParam);
       return 0;
+    case WM_ACTIVATE:
+      if (OnActivate(wParam)) return 0;
+      break;
     case WM_ACTIVATEAPP:
       SetPromptsAllowed(wParam != FALSE);
       break;

@@ -63,6 +63,7 @@ class TabFrame {
   void OnLeftButtonUp(int x, int y);
   void OnRightButtonUp();
   void OnDisplayChange(WPARAM wParam, LPARAM lParam);
+  int OnActivate(WPARAM wParam);
   void RunStripPrompt(UINT message);
   // Moves the first child (the main window) to the page area and repaints it.
   void LayOutPageArea();
@@ -70,6 +71,8 @@ class TabFrame {
 
   HINSTANCE instance_ = nullptr;
   HWND window_ = nullptr;
+  // The window that had the keyboard when another program became active.
+  HWND focusWhenLeft_ = nullptr;
   HICON smallIcon_ = nullptr;
   RECT client_{};
   RECT strip_{};

@@ -198,6 +198,13 @@ void MainWindow::SwitchFirstTwoPages() {
   if (!pages.At(target)) return;
   Shell().frame.SetCurrentTab(target);
   SwitchPage(pages, window_, target);
+  GiveFocusToPageIfLost();
+}
+
+void MainWindow::GiveFocusToPageIfLost() {
+  HWND focus = GetFocus();
+  if (focus && focus != window_ && IsChild(window_, focus) && IsWindowVisible(focus)) return;
+  if (PAGE* page = ActivePage()) page->TakeFocus();
 }
 
 // From the strip the index comes with the request; from a command (-1) the
@@ -212,6 +219,7 @@ void MainWindow::OnPageSwitch(int tabId, int index) {
     Shell().frame.SetCurrentTab(index);
   }
   SwitchPage(pages, window_, index);
+  GiveFocusToPageIfLost();
 }
 
 // Returns 1 when PM_SETMODE is answered here (with 0) and not passed on.

@@ -46,6 +46,11 @@ class MainWindow {
   // bar window exists.
   int CreateButtonBar(const ProgramBarConditions& conditions);
 
+  // Gives the keyboard to the active page's first pane when no shown
+  // window of the main window has it (a hidden page took it away, the
+  // program has just started or come back), so typing reaches the page.
+  void GiveFocusToPageIfLost();
+
   ListMarkBitmaps ListMarks() const { return {soundMark_.Get(), pictureMark_.Get(), lpxItemMark_.Get()}; }
 
  private:

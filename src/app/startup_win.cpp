@@ -235,6 +235,14 @@ int RepaintActivePage() {
   return 1;
 }
 
+// The frame became active before the pages were there; the active page's
+// first pane takes the keyboard now. A program left in the meantime gets it
+// on its return (the frame's activation).
+int FocusActivePage() {
+  if (ProgramFrameIsActive()) TheMainWindow().GiveFocusToPageIfLost();
+  return 1;
+}
+
 struct Step {
   int (*run)();
   const char* name;
@@ -250,7 +258,7 @@ constexpr Step kSteps[] = {
     FW_STEP(MakeNameIndexes),     FW_STEP(CreateAnnotationStore), FW_STEP(CreateMainWindow),
     FW_STEP(CreateAnnotationEdit), FW_STEP(StartMainTimer),     FW_STEP(RepaintFrame),
     FW_STEP(CreatePages),         FW_STEP(RestoreActivePage),   FW_STEP(BuildButtonBar),
-    FW_STEP(EndSplashPicture),    FW_STEP(RepaintActivePage),
+    FW_STEP(EndSplashPicture),    FW_STEP(RepaintActivePage),   FW_STEP(FocusActivePage),
 };
 #undef FW_STEP
 }  // namespace

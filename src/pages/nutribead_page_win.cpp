@@ -290,6 +290,10 @@ void NUTRIBEAD::Hide() {
     MoveOutOfSight(window);
 }
 
+void NUTRIBEAD::TakeFocus() {
+  if (availableList_ && IsWindowVisible(availableList_)) SetFocus(availableList_);
+}
+
 int NUTRIBEAD::OwnsWindow(HWND window) const {
   for (HWND own : {chosenList_, resultsList_, availableList_, sexList_, modifierList_, ageList_})
     if (own && window && (window == own || IsChild(own, window))) return 1;

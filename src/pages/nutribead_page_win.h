@@ -36,6 +36,8 @@ class NUTRIBEAD : public PAGE, private NutribeadListOwner {
   // Hides the six windows out of sight, keeping a quantity being edited and
   // closing the page's prompts.
   void Hide() override;
+  // The available list takes the keyboard.
+  void TakeFocus() override;
   // The splitter back to where it starts without a saved position.
   void Relayout() override;
   void LoadContent() override;

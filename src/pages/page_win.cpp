@@ -254,6 +254,14 @@ LRESULT LISTPAGE::OnTabFocus(int backwards) const {
   return 1;
 }
 
+void LISTPAGE::TakeFocus() {
+  HWND first = leadingFocusPane ? leadingFocusPane : currentList;
+  if (!first || !IsWindowVisible(first)) return;
+  SetFocus(first);
+  if (first == currentList) SendMessageA(first, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+  else SendMessageA(first, EM_SETSEL, 0, -1);
+}
+
 LRESULT LISTPAGE::PassToHypertext(UINT message, WPARAM wParam, LPARAM lParam) const {
   if (!hypertextWindow) return 0;
   return SendMessageA(hypertextWindow, message, wParam, lParam);

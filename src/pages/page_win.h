@@ -46,6 +46,8 @@ class PAGE {
   virtual void Show();
   // another page becomes active.
   virtual void Hide();
+  // gives the keyboard to the page's first pane; nothing here.
+  virtual void TakeFocus() {}
   // the options dialog's "&Reset": positions back to their defaults.
   virtual void Relayout() = 0;
   // fills the page's lists.
@@ -131,6 +133,9 @@ class LISTPAGE : public PAGE {
 
   HWND HypertextWindow() const override { return hypertextWindow; }
   const PaneSet* PaneRects() const override { return &layout_.Panes(); }
+  // The leading pane (the search expression) or else the list's field takes
+  // the keyboard, its text selected.
+  void TakeFocus() override;
 
   const PaneSet& Panes() const { return layout_.Panes(); }
   const SplitPositions& Positions() const { return layout_.Positions(); }

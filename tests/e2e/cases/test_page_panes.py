@@ -5,16 +5,18 @@ mouse's travel and saves the split as "Components\\Position"; Esc in the
 hypertext window ends the program with status 0; Tab moves the keyboard
 focus from the list's field to the hypertext window, the annotation editor
 and round to the field, and types no tab into the note; the splash stays up
-for its seconds at start-up and then goes."""
+for its seconds at start-up and then goes. The keyboard starts in the
+herb list's field, goes to the shown page's list when the page that had it
+goes, and comes back to its window after a box of the program's own."""
 import os
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwpages import TextPage, wait_until  # noqa: E402
-from fwids import (KEY_ESCAPE, MAIN, MK_LBUTTON, PM_SETMODE, PROGRAM_KEY,  # noqa: E402
-                   SPLASH_CLASS, TAB_COMPONENTS, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE,
+from fwpages import TextPage, print_refused, wait_until  # noqa: E402
+from fwids import (COMMAND_PRINT, KEY_ESCAPE, MAIN, MK_LBUTTON, PM_SETMODE, PROGRAM_KEY,  # noqa: E402
+                   SPLASH_CLASS, TAB_COMPONENTS, TAB_HERBS, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE,
                    lparam)
 
 POSITION_VALUE = "Components\\Position"
@@ -102,6 +104,29 @@ class PagePanesTest(fwe2e.TestCase):
             s.send_key(editor, "TAB")
             self.assertEqual(focus(page.edit), page.edit)
             self.assertEqual(s.get_text(editor), note, "Tab typed into the note")
+            self.assertEqual(s.close_program(), 0)
+
+    def test_the_keyboard_starts_on_the_page_follows_it_and_comes_back(self):
+        with self.session() as s:
+            s.start("/s")
+
+            def focus(expected):
+                found = wait_until(lambda: s.driver("focus", MAIN).strip() == expected, timeout=5)
+                return expected if found else s.driver("focus", MAIN).strip()
+
+            # At start the herb list's field has the keyboard, so typing finds a herb.
+            herbs = TextPage(s, TAB_HERBS).activate()
+            self.assertEqual(focus(herbs.edit), herbs.edit)
+            # Another page takes it when the page that had it goes.
+            page = TextPage(s, TAB_COMPONENTS).activate()
+            self.assertEqual(focus(page.edit), page.edit)
+            # A box of the program's own takes the activation; closing it gives
+            # the keyboard back to the window that had it.
+            s.send_key(page.edit, "TAB")
+            self.assertEqual(focus(page.hyperwin), page.hyperwin)
+            s.driver("post", MAIN, PM_SETMODE, COMMAND_PRINT, 0)
+            self.assertIsNotNone(print_refused(s), "no print dialog")
+            self.assertEqual(focus(page.hyperwin), page.hyperwin)
             self.assertEqual(s.close_program(), 0)
 
     def test_splash_stays_up_for_its_seconds(self):
