@@ -135,33 +135,17 @@ class Page:
 
     def menu_command(self, path, index, position):
         """Right-clicks the item and gives the menu's command at position (separators
-        not counted), with the keys a user would press.
-
-        Once on a loaded CI machine the menu was gone before its keys arrived, with
-        nothing chosen. The menu is then opened once more, but only while the lists
-        and the quantity field show that no command ran, so no command runs twice."""
-        before = self.command_state()
-        for attempt in range(3):
-            x, y = self.item_point(path, index)
-            self.s.mouse_move(*self.screen_point(path, x, y))
-            self.s.click(path, x, y, "right")
-            menu = wait_until(lambda: self.s.find(MENU_CLASS), 10.0)
-            if not menu:
-                raise fwe2e.E2EError("the list's menu did not open")
-            keys = [KEY_DOWN] * (position + 1) + [KEY_RETURN]
-            if all(self.s.run_driver("send-key", menu, key)[0] == 0 for key in keys):
-                self.s.driver("wait-gone", menu, 5000)
-                return
-            time.sleep(1.0)
-            if self.s.find(MENU_CLASS) or self.command_state() != before:
-                raise fwe2e.E2EError("the list's menu closed in the middle of a command")
-            print(f"the list's menu closed before its keys (attempt {attempt + 1}); opening it again",
-                  file=sys.stderr)
-        raise fwe2e.E2EError("the list's menu closed before its keys three times")
-
-    def command_state(self):
-        """What a menu command could change: the chosen and results lines, the quantity field."""
-        return (self.items(self.chosen), self.items(self.results), self.s.find(self.chosen + "/Edit"))
+        not counted), with the keys a user would press."""
+        x, y = self.item_point(path, index)
+        self.s.mouse_move(*self.screen_point(path, x, y))
+        self.s.click(path, x, y, "right")
+        menu = wait_until(lambda: self.s.find(MENU_CLASS), 10.0)
+        if not menu:
+            raise fwe2e.E2EError("the list's menu did not open")
+        for _ in range(position + 1):
+            self.s.send_key(menu, KEY_DOWN)
+        self.s.send_key(menu, KEY_RETURN)
+        self.s.driver("wait-gone", menu, 5000)
 
     def quantity_field(self):
         return wait_until(lambda: self.s.find(self.chosen + "/Edit"), 10.0)

@@ -505,19 +505,26 @@ int DoListItems(const Call& call) {
     Say("no answer");
     return kNotFound;
   }
+  // The text messages take no buffer size, and the program may change an
+  // item between the length and the text (it refills a list while it is
+  // read): one buffer far longer than any item it holds takes every text.
+  constexpr std::size_t kItemLimit = 1 << 16;
+  std::wstring buffer(2 * kItemLimit + 1, L'\0');
   for (DWORD_PTR i = 0; i < count && i < 100000; ++i) {
     DWORD_PTR length = 0;
     if (!SendMessageTimeoutW(call.window, getLength, i, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
                              &length) ||
-        static_cast<LONG_PTR>(length) < 0 || length > 1 << 16)
-      length = 0;
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        static_cast<LONG_PTR>(length) < 0 || length > kItemLimit) {
+      Say("");
+      continue;
+    }
+    buffer[0] = L'\0';
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(call.window, getText, i, reinterpret_cast<LPARAM>(text.data()),
-                             SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied))
-      text.clear();
-    text.resize(std::wcslen(text.c_str()));
-    Say(Printable(text));
+    if (!SendMessageTimeoutW(call.window, getText, i, reinterpret_cast<LPARAM>(buffer.data()),
+                             SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied) ||
+        static_cast<LONG_PTR>(copied) < 0 || copied > 2 * kItemLimit)
+      copied = 0;
+    Say(Printable(std::wstring(buffer.data(), static_cast<std::size_t>(copied))));
   }
   return kDone;
 }
