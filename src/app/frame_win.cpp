@@ -259,10 +259,16 @@ void TabFrame::OnFinalMessage() {
 int TabFrame::OnActivate(WPARAM wParam) {
   if (LOWORD(wParam) == WA_INACTIVE) {
     HWND focus = GetFocus();
-    focusWhenLeft_ = focus && IsChild(window_, focus) ? focus : nullptr;
+    if (focus && IsChild(window_, focus)) focusWhenLeft_ = focus;
     return 0;
   }
-  if (HIWORD(wParam)) return 0;  // minimised: the default handling
+  if (HIWORD(wParam)) return 0;  // minimised: the focus comes with the restore
+  return GiveFocusBack();
+}
+
+// The frame itself has nothing to type into: the window remembered, or the
+// active page's first pane, takes the keyboard. Returns 1 when one did.
+int TabFrame::GiveFocusBack() {
   HWND back = focusWhenLeft_;
   focusWhenLeft_ = nullptr;
   if (back && IsWindow(back) && IsChild(window_, back) && IsWindowVisible(back) && IsWindowEnabled(back))
@@ -305,6 +311,9 @@ LRESULT TabFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       if (OnActivate(wParam)) return 0;
       break;
+    case WM_SETFOCUS:
+      GiveFocusBack();
+      return 0;
     case WM_ACTIVATEAPP:
       SetPromptsAllowed(wParam != FALSE);
       break;

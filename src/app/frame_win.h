@@ -64,6 +64,7 @@ class TabFrame {
   void OnRightButtonUp();
   void OnDisplayChange(WPARAM wParam, LPARAM lParam);
   int OnActivate(WPARAM wParam);
+  int GiveFocusBack();
   void RunStripPrompt(UINT message);
   // Moves the first child (the main window) to the page area and repaints it.
   void LayOutPageArea();

@@ -75,6 +75,8 @@ def show_window(s, how):
 
 class MinimiseRestoreTest(fwe2e.TestCase):
     def minimise_and_restore(self, s, before, label):
+        focus = s.driver("focus", MAIN).strip()
+        self.assertNotIn(focus, (s.find(FRAME), s.find(MAIN)), "the keyboard is not on the page")
         state = show_window(s, "MINIMIZE")
         self.assertEqual(state["iconic"], "1", "the frame did not minimise")
         self.assertEqual(main_client(s), (0, 0), "the minimised page area is not empty")
@@ -83,6 +85,9 @@ class MinimiseRestoreTest(fwe2e.TestCase):
         after = wait_panes(s, lambda p: p == before)
         s.screenshot(label)
         self.assertEqual(after, before)
+        # The keyboard is back where it was.
+        wait_until(lambda: s.driver("focus", MAIN).strip() == focus, 5.0)
+        self.assertEqual(s.driver("focus", MAIN).strip(), focus)
 
     def test_panes_come_back_where_they_were(self):
         with self.session() as s:
