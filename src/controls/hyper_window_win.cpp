@@ -110,7 +110,9 @@ class HyperWindow {
   void OnKeyDown(WPARAM key);
   void OnLeftButtonDown(int x, int y);
   void OnTimer();
-  void OnContextMenu(int x, int y);
+  // The menu for the hyperword at a client point, at the cursor; from the
+  // keyboard (no point) the menu without a word, at the window's corner.
+  void OnContextMenu(const POINT* at);
   void OnMenuCommand(unsigned id);
   void OnCopy();
   void OnPrint(HDC printer, const RECT* picture);
@@ -170,7 +172,15 @@ LRESULT HyperWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN: OnKeyDown(wParam); break;
     case WM_MOUSEMOVE: OnMouseMove(x, y); break;
     case WM_LBUTTONDOWN: OnLeftButtonDown(x, y); break;
-    case WM_RBUTTONUP: OnContextMenu(x, y); break;
+    case WM_RBUTTONUP: {
+      const POINT at{x, y};
+      OnContextMenu(&at);
+      break;
+    }
+    case WM_CONTEXTMENU:
+      // The mouse's menu opened at the release; only the keyboard's comes here.
+      if (lParam == -1) OnContextMenu(nullptr);
+      return 0;
     case WM_COPY: OnCopy(); return 0;
     case WM_PALETTECHANGED:
       if (reinterpret_cast<HWND>(wParam) != window_) OnPaletteChanged();
@@ -480,8 +490,8 @@ void HyperWindow::OnTimer() {
   }
 }
 
-void HyperWindow::OnContextMenu(int x, int y) {
-  const int index = HitHyperWord(document_, ToDocumentPoint(x, y), HitKind::kAny);
+void HyperWindow::OnContextMenu(const POINT* at) {
+  const int index = at ? HitHyperWord(document_, ToDocumentPoint(at->x, at->y), HitKind::kAny) : -1;
   const HyperWord* word = index >= 0 ? &document_.hyperWords[index] : nullptr;
   WindowQuestions questions(MainWindow());
   HyperMenu menu;
@@ -497,7 +507,13 @@ void HyperWindow::OnContextMenu(int x, int y) {
   // A prompt left open would lie over the menu.
   CloseHoverPrompt();
   PromptsHeldBack held;
-  popup.TrackAtCursor(window_);
+  if (at) {
+    popup.TrackAtCursor(window_);
+  } else {
+    POINT corner{8, 8};
+    ClientToScreen(window_, &corner);
+    popup.TrackAt(window_, corner);
+  }
 }
 
 void HyperWindow::OnMenuCommand(unsigned id) {

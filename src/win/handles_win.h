@@ -140,12 +140,14 @@ class PopupMenu {
     else
       AppendMenuA(menu_, MF_STRING, id, text);
   }
-  // Tracks the menu at the cursor; the chosen command goes to owner as
+  // Tracks the menu at a screen point; the chosen command goes to owner as
   // WM_COMMAND.
+  void TrackAt(HWND owner, POINT at) const {
+    if (menu_) TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+  }
   void TrackAtCursor(HWND owner) const {
     POINT at{};
-    if (!menu_ || !GetCursorPos(&at)) return;
-    TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+    if (GetCursorPos(&at)) TrackAt(owner, at);
   }
 
  private:

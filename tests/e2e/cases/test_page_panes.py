@@ -7,17 +7,18 @@ focus from the list's field to the hypertext window, the annotation editor
 and round to the field, and types no tab into the note; the splash stays up
 for its seconds at start-up and then goes. The keyboard starts in the
 herb list's field, goes to the shown page's list when the page that had it
-goes, and comes back to its window after a box of the program's own."""
+goes, and comes back to its window after a box of the program's own; the
+menu key opens the text's menu."""
 import os
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwpages import TextPage, print_refused, wait_until  # noqa: E402
-from fwids import (COMMAND_PRINT, KEY_ESCAPE, MAIN, MK_LBUTTON, PM_SETMODE, PROGRAM_KEY,  # noqa: E402
-                   SPLASH_CLASS, TAB_COMPONENTS, TAB_HERBS, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE,
-                   lparam)
+from fwpages import TextPage, menu_rows, print_refused, wait_until  # noqa: E402
+from fwids import (COMMAND_PRINT, KEY_ESCAPE, MAIN, MENU_CLASS, MENU_COPY, MK_LBUTTON,  # noqa: E402
+                   PM_SETMODE, PROGRAM_KEY, SPLASH_CLASS, TAB_COMPONENTS, TAB_HERBS, WM_CONTEXTMENU,
+                   WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE, lparam)
 
 POSITION_VALUE = "Components\\Position"
 DRAG = 60
@@ -120,10 +121,20 @@ class PagePanesTest(fwe2e.TestCase):
             # Another page takes it when the page that had it goes.
             page = TextPage(s, TAB_COMPONENTS).activate()
             self.assertEqual(focus(page.edit), page.edit)
-            # A box of the program's own takes the activation; closing it gives
-            # the keyboard back to the window that had it.
+            page.click_item(0)  # an entry, so that the text's menu has its rows
+            s.click(page.edit, 5, 5)
+            self.assertEqual(focus(page.edit), page.edit)
             s.send_key(page.edit, "TAB")
             self.assertEqual(focus(page.hyperwin), page.hyperwin)
+            # The menu key (Shift+F10) opens the text's menu at its corner.
+            s.driver("post", page.hyperwin, WM_CONTEXTMENU, page.hyperwin, -1)
+            menu = wait_until(lambda: s.find(MENU_CLASS), 10.0)
+            self.assertTrue(menu, "no menu from the keyboard")
+            self.assertIn(MENU_COPY, [command for command, _ in menu_rows(s, menu)])
+            s.send_key(menu, KEY_ESCAPE)
+            self.assertEqual(s.run_driver("wait-gone", menu, 5000)[0], 0)
+            # A box of the program's own takes the activation; closing it gives
+            # the keyboard back to the window that had it.
             s.driver("post", MAIN, PM_SETMODE, COMMAND_PRINT, 0)
             self.assertIsNotNone(print_refused(s), "no print dialog")
             self.assertEqual(focus(page.hyperwin), page.hyperwin)
