@@ -404,6 +404,12 @@ void HyperWindow::OnKeyDown(WPARAM key) {
     case VK_TAB:
       SendMessageA(MainWindow(), PM_TABFOCUS, GetKeyState(VK_SHIFT) < 0, 0);
       return;
+    // Ctrl+C and Ctrl+P copy and print as the menu's rows do.
+    case 'C':
+    case 'P':
+      if (GetKeyState(VK_CONTROL) < 0)
+        SendMessageA(MainWindow(), PM_SETMODE, key == 'C' ? kCommandCopy : kCommandPrint, 0);
+      return;
     default: return;
   }
   OnScroll(MAKEWPARAM(request, 0));

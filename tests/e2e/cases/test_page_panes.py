@@ -8,7 +8,7 @@ and round to the field, and types no tab into the note; the splash stays up
 for its seconds at start-up and then goes. The keyboard starts in the
 herb list's field, goes to the shown page's list when the page that had it
 goes, and comes back to its window after a box of the program's own; the
-menu key opens the text's menu."""
+menu key opens the text's menu, Ctrl+C copies the text and Ctrl+P prints it."""
 import os
 import sys
 import time
@@ -16,7 +16,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
 from fwpages import TextPage, menu_rows, print_refused, wait_until  # noqa: E402
-from fwids import (COMMAND_PRINT, KEY_ESCAPE, MAIN, MENU_CLASS, MENU_COPY, MK_LBUTTON,  # noqa: E402
+from fwids import (KEY_ESCAPE, MAIN, MENU_CLASS, MENU_COPY, MK_LBUTTON,  # noqa: E402
                    PM_SETMODE, PROGRAM_KEY, SPLASH_CLASS, TAB_COMPONENTS, TAB_HERBS, WM_CONTEXTMENU,
                    WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE, lparam)
 
@@ -133,9 +133,14 @@ class PagePanesTest(fwe2e.TestCase):
             self.assertIn(MENU_COPY, [command for command, _ in menu_rows(s, menu)])
             s.send_key(menu, KEY_ESCAPE)
             self.assertEqual(s.run_driver("wait-gone", menu, 5000)[0], 0)
-            # A box of the program's own takes the activation; closing it gives
-            # the keyboard back to the window that had it.
-            s.driver("post", MAIN, PM_SETMODE, COMMAND_PRINT, 0)
+            # Ctrl+C copies the entry's text.
+            s.driver("press-keys", "CONTROL+C")
+            self.assertTrue(wait_until(lambda: page.title().lower() in s.clipboard_text().lower(), 10.0),
+                            s.clipboard_text())
+            # Ctrl+P asks for a printer: a box of the program's own takes the
+            # activation, and closing it gives the keyboard back to the window
+            # that had it.
+            s.driver("press-keys", "CONTROL+P")
             self.assertIsNotNone(print_refused(s), "no print dialog")
             self.assertEqual(focus(page.hyperwin), page.hyperwin)
             self.assertEqual(s.close_program(), 0)

@@ -325,7 +325,8 @@ WPARAM KeyCode(const char* key) {
                                 {"TAB", VK_TAB},       {"SPACE", VK_SPACE},  {"UP", VK_UP},
                                 {"DOWN", VK_DOWN},     {"LEFT", VK_LEFT},    {"RIGHT", VK_RIGHT},
                                 {"HOME", VK_HOME},     {"END", VK_END},      {"BACK", VK_BACK},
-                                {"DELETE", VK_DELETE}, {"PRIOR", VK_PRIOR},  {"NEXT", VK_NEXT}};
+                                {"DELETE", VK_DELETE}, {"PRIOR", VK_PRIOR},  {"NEXT", VK_NEXT},
+                                {"CONTROL", VK_CONTROL}, {"SHIFT", VK_SHIFT}, {"ALT", VK_MENU}};
   for (const Named& n : names)
     if (!_stricmp(key, n.name)) return n.vk;
   if ((key[0] == 'F' || key[0] == 'f') && key[1] >= '1' && key[1] <= '9') {
@@ -617,6 +618,33 @@ int DoSendText(const Call& call) {
   return kDone;
 }
 
+// Keys pressed together ("CONTROL+C", "SHIFT+F10") as the keyboard gives
+// them: each pressed in order, then released the other way round, through
+// the input queue, so that the program sees the held keys as its key state.
+int DoPressKeys(const Call& call) {
+  constexpr int kMaxKeys = 4;
+  INPUT input[2 * kMaxKeys] = {};
+  int count = 0;
+  std::string keys = call.arg[0];
+  std::size_t start = 0;
+  while (start <= keys.size()) {
+    const std::size_t plus = keys.find('+', start);
+    const std::string name = keys.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+    const WPARAM vk = KeyCode(name.c_str());
+    if (!vk || count == kMaxKeys) return Usage(call);
+    input[count].type = INPUT_KEYBOARD;
+    input[count].ki.wVk = static_cast<WORD>(vk);
+    ++count;
+    if (plus == std::string::npos) break;
+    start = plus + 1;
+  }
+  for (int i = 0; i < count; ++i) {
+    input[count + i] = input[count - 1 - i];
+    input[count + i].ki.dwFlags = KEYEVENTF_KEYUP;
+  }
+  return Succeeded(SendInput(static_cast<UINT>(2 * count), input, sizeof(INPUT)) == static_cast<UINT>(2 * count));
+}
+
 int DoSendKey(const Call& call) {
   WPARAM vk = KeyCode(call.arg[1]);
   if (!vk) return Usage(call);
@@ -905,6 +933,9 @@ const Command kCommands[] = {
     {"send-key", 2, 2, 1, DoSendKey, "PATH KEY",
      "post key down and up (F1..F24, RETURN, ENTER, ESCAPE,\n\tTAB, SPACE, UP, DOWN, LEFT, RIGHT, "
      "HOME, END, BACK,\n\tDELETE, PRIOR, NEXT, a letter, a digit or a key code)"},
+    {"press-keys", 1, 1, 0, DoPressKeys, "KEY[+KEY...]",
+     "press keys together through the input queue, as the\n\tkeyboard does (CONTROL+C, SHIFT+F10; "
+     "CONTROL, SHIFT,\n\tALT and the send-key names)"},
     {"click", 3, 4, 1, DoClick, "PATH X Y [right|double]",
      "post a click at client coordinates"},
     {"start-child", 2, 2, 0, DoStartChild, "HOLD_MS COMMAND_LINE",
