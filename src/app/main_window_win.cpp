@@ -112,6 +112,12 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYUP:
       if (wParam == VK_F1) OnHelpKey();
       break;
+    case WM_KEYDOWN:
+      if (IsPageKey(wParam)) {
+        SwitchToNeighbourPage(wParam == VK_PRIOR || (wParam == VK_TAB && GetKeyState(VK_SHIFT) < 0));
+        return 0;
+      }
+      break;
     case WM_RBUTTONUP:
       if (wParam & MK_SHIFT) {
         SwitchFirstTwoPages();
@@ -196,6 +202,17 @@ void MainWindow::SwitchFirstTwoPages() {
   PageList& pages = Shell().pages;
   const int target = pages.ActiveIndex() == 0 ? 1 : 0;
   if (!pages.At(target)) return;
+  Shell().frame.SetCurrentTab(target);
+  SwitchPage(pages, window_, target);
+  GiveFocusToPageIfLost();
+}
+
+// Ctrl+Tab and Ctrl+Page Down go to the next tab, Ctrl+Shift+Tab and
+// Ctrl+Page Up to the one before, round the strip.
+void MainWindow::SwitchToNeighbourPage(int backwards) {
+  PageList& pages = Shell().pages;
+  const int target = pages.NeighbourIndex(backwards);
+  if (target == pages.ActiveIndex() || !pages.At(target)) return;
   Shell().frame.SetCurrentTab(target);
   SwitchPage(pages, window_, target);
   GiveFocusToPageIfLost();

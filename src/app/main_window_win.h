@@ -62,6 +62,7 @@ class MainWindow {
   void OnDisplayChange();
   void OnHelpKey();
   void SwitchFirstTwoPages();
+  void SwitchToNeighbourPage(int backwards);
   void OnPageSwitch(int tabId, int index);
   int OnSetMode(WPARAM wParam, LPARAM lParam);
   int OnCommand(unsigned id, LPARAM lParam);
@@ -87,6 +88,12 @@ class MainWindow {
 
 // The program's one main window.
 MainWindow& TheMainWindow();
+
+// Ctrl with Tab, Page Up or Page Down: the keys that change the page,
+// whichever window has the keyboard.
+inline int IsPageKey(WPARAM key) {
+  return (key == VK_TAB || key == VK_PRIOR || key == VK_NEXT) && GetKeyState(VK_CONTROL) < 0;
+}
 
 // The main window's list marks.
 ListMarkBitmaps ListMarks();

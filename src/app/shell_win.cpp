@@ -213,6 +213,13 @@ int RunMessageLoop() {
     BOOL got = GetMessageA(&msg, nullptr, 0, 0);
     if (got == 0) break;        // the quit request
     if (got == -1) return 0;    // cannot happen with no window filter; end plainly
+    // The page keys go to the main window untranslated, so that no window
+    // takes them for its own (a note would get a tab typed into it).
+    if (msg.message == WM_KEYDOWN && IsPageKey(msg.wParam) && Shell().mainWindow) {
+      msg.hwnd = Shell().mainWindow;
+      DispatchMessageA(&msg);
+      continue;
+    }
     TranslateMessage(&msg);
     // F1 released anywhere goes to the main window, which opens the help
     // for the active page, whichever child had the focus.

@@ -41,6 +41,13 @@ class PageSlots {
     return active_;
   }
 
+  // The index of the page after the active one (before it, backwards),
+  // going round from the last to the first; 0 while the list is empty.
+  int NeighbourIndex(int backwards) const {
+    if (count_ <= 0) return 0;
+    return ((active_ + (backwards ? -1 : 1)) % count_ + count_) % count_;
+  }
+
   // The page switch: nothing when index is the active page or no page.
   // Otherwise Hide on the active page, index becomes active, repaint() runs
   // (the main window is invalidated) and Show on the new page. Returns 1

@@ -7,7 +7,8 @@ the last exit comes back, held to the pages there are; the frame stops at
 strip is painted as a gradient in 4-pixel stripes with the page-area bevel
 and each tab in its page's colour. The list pages make their list with the
 page; the calculator page makes its six windows (three choice lists, three
-list boxes) at its first showing."""
+list boxes) at its first showing. Ctrl+Tab and Ctrl+Page Down go to the
+next tab, Ctrl+Shift+Tab and Ctrl+Page Up to the one before, round the strip."""
 import os
 import subprocess
 import sys
@@ -21,6 +22,8 @@ from fwids import (COMMAND_EXIT, FM_TABFIELD, FRAME, MAIN, MAIN_CLASS, MK_LBUTTO
                    TAB_FIELD_CURRENT, TAB_FIELD_ID, TAB_FIELD_LEFT, TAB_FIELD_RIGHT, TAB_FIELD_TOP,
                    TAB_HERBS, TAB_NUTRIBEAD, TAB_PRODUCTS, TAB_SEARCH, WM_LBUTTONDOWN,
                    WM_LBUTTONUP, WM_RBUTTONUP, WM_SYSCOMMAND)
+
+wait_until = fwe2e.wait_until
 
 # The pages' default colours, by tab id.
 PAGE_COLOURS = {TAB_HERBS: (48, 167, 60), TAB_PRODUCTS: (148, 157, 23),
@@ -185,6 +188,29 @@ class TabsTest(fwe2e.TestCase):
             s.driver("send", MAIN, WM_RBUTTONUP, MK_SHIFT, (40 << 16) | 300)
             self.assertEqual(tabs(s)[1], 0)
             self.assertEqual(visible_lists(s), first)
+            self.assertEqual(s.close_program(), 0)
+
+    def test_control_tab_and_page_keys_go_round_the_tabs(self):
+        with self.session() as s:
+            s.start("/s")
+            rows, current = tabs(s)
+            self.assertEqual(current, 0)
+            last = len(rows) - 1
+
+            def after(keys, expected):
+                s.driver("press-keys", keys)
+                wait_until(lambda: tabs(s)[1] == expected, 5.0)
+                return tabs(s)[1]
+
+            self.assertEqual(after("CONTROL+TAB", 1), 1)
+            self.assertEqual(after("CONTROL+NEXT", 2), 2)
+            self.assertEqual(after("CONTROL+PRIOR", 1), 1)
+            self.assertEqual(after("CONTROL+SHIFT+TAB", 0), 0)
+            self.assertEqual(after("CONTROL+SHIFT+TAB", last), last, "backwards from the first: the last")
+            self.assertEqual(after("CONTROL+TAB", 0), 0, "on from the last: the first")
+            # The keyboard is on the page shown, and no window took the keys for its own.
+            focus = s.driver("focus", MAIN).strip()
+            self.assertIn(focus, [c["handle"] for c in s.list_children(MAIN) if c["visible"]])
             self.assertEqual(s.close_program(), 0)
 
     def test_the_page_of_the_last_exit_comes_back(self):

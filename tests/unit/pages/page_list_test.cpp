@@ -73,6 +73,21 @@ TEST_F(PageListTest, AtMostSixPages) {
   EXPECT_EQ(pages.Count(), 6);
 }
 
+TEST_F(PageListTest, NeighboursGoRoundBothWays) {
+  EXPECT_EQ(pages.NeighbourIndex(0), 0);  // no pages
+  AddPages(1);
+  EXPECT_EQ(pages.NeighbourIndex(0), 0);
+  EXPECT_EQ(pages.NeighbourIndex(1), 0);
+  for (int i = 1; i < 6; ++i) ASSERT_EQ(pages.Add(std::make_unique<FakePage>(&log, i, &pages)), i);
+  const struct {
+    int active, backwards, expected;
+  } cases[] = {{0, 0, 1}, {0, 1, 5}, {4, 0, 5}, {5, 0, 0}, {5, 1, 4}, {2, 1, 1}};
+  for (const auto& c : cases) {
+    pages.SetActiveIndex(c.active);
+    EXPECT_EQ(pages.NeighbourIndex(c.backwards), c.expected) << c.active << " " << c.backwards;
+  }
+}
+
 TEST_F(PageListTest, RestoredIndexIsHeldToThePages) {
   AddPages(4);
   EXPECT_EQ(pages.SetActiveIndex(9), 3);
