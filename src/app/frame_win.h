@@ -72,7 +72,8 @@ class TabFrame {
 
   HINSTANCE instance_ = nullptr;
   HWND window_ = nullptr;
-  // The window that had the keyboard when another program became active.
+  // The window that had the keyboard when the frame last stopped being the
+  // active window (another program, a box of its own, a minimise).
   HWND focusWhenLeft_ = nullptr;
   HICON smallIcon_ = nullptr;
   RECT client_{};
