@@ -263,8 +263,10 @@ void NUTRIBEAD::FillAvailableList() {
 
 void NUTRIBEAD::Show() {
   WaitCursor wait;
-  if (!chosenList_) CreateChildren();
+  // The panes first: making a window erases the page at once (the erase the
+  // page switch asked for), and that erase draws the frames of the panes.
   LayOut();
+  if (!chosenList_) CreateChildren();
   PlaceChoiceLists();
   if (!abacus_) {
     abacus_ = std::make_unique<Abacus>(panes_.abacus);

@@ -8,7 +8,8 @@ strip is painted as a gradient in 4-pixel stripes with the page-area bevel
 and each tab in its page's colour. The list pages make their list with the
 page; the calculator page makes its six windows (three choice lists, three
 list boxes) at its first showing. Ctrl+Tab and Ctrl+Page Down go to the
-next tab, Ctrl+Shift+Tab and Ctrl+Page Up to the one before, round the strip."""
+next tab, Ctrl+Shift+Tab and Ctrl+Page Up to the one before, round the strip.
+A page first shown after the frame changed size paints as a full repaint does."""
 import os
 import subprocess
 import sys
@@ -188,6 +189,29 @@ class TabsTest(fwe2e.TestCase):
             s.driver("send", MAIN, WM_RBUTTONUP, MK_SHIFT, (40 << 16) | 300)
             self.assertEqual(tabs(s)[1], 0)
             self.assertEqual(visible_lists(s), first)
+            self.assertEqual(s.close_program(), 0)
+
+    def test_a_page_first_shown_after_a_resize_paints_as_a_full_repaint(self):
+        with self.session() as s:
+            s.reg_add(OPTIONS_KEY, "WinSize", "0,0,1000,760")
+            # A caret that does not blink shows the same in every picture.
+            s.reg_add("HKCU\\Control Panel\\Desktop", "CursorBlinkRate", "-1")
+            s.start("/s")
+            s.mouse_move(1270, 1010)
+            rows, _ = tabs(s)
+            # Made at the start-up size, shown only after the frame changed size.
+            s.driver("move-window", FRAME, 0, 0, 680, 470)
+            picture = os.path.join(s.run_dir, "main.ppm")
+
+            def capture():
+                s.driver("sleep", 300)
+                return s.driver("capture", MAIN, fwe2e.windows_path(picture)).split()[2]
+
+            for tab in rows[1:]:
+                click_tab(s, tab)
+                shown = capture()
+                s.driver("repaint", MAIN)
+                self.assertEqual(shown, capture(), f"page {tab['id']} left something of another size")
             self.assertEqual(s.close_program(), 0)
 
     def test_control_tab_and_page_keys_go_round_the_tabs(self):
