@@ -475,11 +475,37 @@ class Session:
         exe = os.path.join(self.install, "fernwise.exe")
         if not os.path.exists(exe):
             raise E2EError(f"no fernwise.exe in {self.install}")
-        self.program = self.spawn([exe] + list(switches), cwd=cwd or self.install,
-                                  log="fernwise")
-        if wait_frame:
-            self.wait_ready(timeout)
+        log_path = os.path.join(self.artifacts, "fernwise.log")
+        for attempt in range(2):
+            seen = os.path.getsize(log_path) if os.path.exists(log_path) else 0
+            self.program = self.spawn([exe] + list(switches), cwd=cwd or self.install,
+                                      log="fernwise")
+            if not wait_frame:
+                break
+            try:
+                self.wait_ready(timeout)
+                break
+            except E2EError:
+                # Wine could not start the program at all (a machine short of
+                # address space under load): it is run once more, and noted.
+                if attempt > 0 or self.program.poll() is None or not self._wine_failed_in(log_path, seen):
+                    raise
+                log = self._log("wine-retries")
+                log.write(f"fernwise.exe {' '.join(switches)} -> run again: Wine did not start it\n".encode())
+                log.flush()
         return self.program
+
+    @staticmethod
+    def _wine_failed_in(log_path, offset):
+        """Whether what the program's run wrote to its log from offset on says that
+        Wine could not start it."""
+        try:
+            with open(log_path, "rb") as f:
+                f.seek(offset)
+                text = f.read().decode("utf-8", "replace")
+        except OSError:
+            return False
+        return any(marker in text for marker in WINE_START_FAILURES)
 
     def wait_ready(self, timeout=40):
         """Waits for the frame, then for the end of start-up: the program answers a
@@ -497,14 +523,17 @@ class Session:
             time.sleep(0.2)
 
     def wait_frame(self, timeout=40):
-        """Waits for the frame window; returns its handle."""
-        rc, out = self.run_driver("wait-window", FRAME_CLASS, FRAME_TITLE,
-                                  str(int(timeout * 1000)), timeout=timeout + 30)
-        if rc != 0:
-            state = "still running" if self.program and self.program.poll() is None else \
-                f"ended with {self.program.returncode if self.program else '?'}"
-            raise E2EError(f"no frame window within {timeout} s (program {state})")
-        return out.strip()
+        """Waits for the frame window; returns its handle. A program that has ended
+        is not waited for."""
+        deadline = time.monotonic() + timeout
+        while True:
+            rc, out = self.run_driver("wait-window", FRAME_CLASS, FRAME_TITLE, 2000, timeout=60)
+            if rc == 0:
+                return out.strip()
+            ended = self.program is not None and self.program.poll() is not None
+            if ended or time.monotonic() > deadline:
+                state = f"ended with {self.program.returncode}" if ended else "still running"
+                raise E2EError(f"no frame window within {timeout} s (program {state})")
 
     def wait_exit(self, timeout=30, process=None):
         """Waits for the program to end by itself; returns its exit code."""

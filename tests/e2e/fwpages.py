@@ -2,9 +2,11 @@
 their cases: TextPage drives one page of the running program; its hypertext
 window is read through the text pages' probe request (the laid-out text and
 the hyperword boxes). print_refused is the print dialog's answer on a machine
-without a printer, for every page's print commands."""
+without a printer, for every page's print commands; wait_prompt waits for a
+hover prompt's text."""
 import os
 import subprocess
+import time
 
 import fwe2e
 from fwids import (ANNOTATION_EDIT_ID, CB_GETCURSEL, EDIT_CLASS, EM_GETSEL, PM_CAPTIONCHAR, PM_PANEFIELD,
@@ -12,7 +14,7 @@ from fwids import (ANNOTATION_EDIT_ID, CB_GETCURSEL, EDIT_CLASS, EM_GETSEL, PM_C
                    HW_FIELD_LEFT, HW_FIELD_RIGHT, HW_FIELD_TOP, HW_FIELD_TYPE, KEY_ESCAPE,
                    KEY_RETURN, KEY_SPACE, LB_GETITEMHEIGHT, LB_GETTOPINDEX, LB_SETTOPINDEX, MAIN,
                    MENU_CLASS, MENU_SHOW_ABSTRACT, MN_GETHMENU, PM_HYPERWORDFIELD, PM_MENUITEMCHAR,
-                   PM_MENUITEMID, PM_SETMODE, PROGRAM_KEY, WM_COMMAND)
+                   PM_MENUITEMID, PM_SETMODE, PROGRAM_KEY, PROMPT_CLASS, WM_COMMAND)
 
 wait_until = fwe2e.wait_until
 
@@ -102,6 +104,26 @@ class ScreenPicture:
         """How many pixels of the rectangle are not colour."""
         return sum(1 for y in range(top, bottom) for x in range(left, right)
                    if self.pixel(x, y) != colour)
+
+
+def wait_prompt(session, text, timeout=15.0):
+    """The prompt window showing text, waited for: (its handle, None), or (None, the
+    last texts seen). Other prompts are passed over, and so is a prompt that closes
+    as it is found (the last one, as the mouse left its region)."""
+    deadline = time.monotonic() + timeout
+    seen = []
+    while time.monotonic() < deadline:
+        rc, out = session.run_driver("wait-window", PROMPT_CLASS, "*", 1000)
+        if rc != 0:
+            continue
+        rc, shown = session.run_driver("get-text", out.strip())
+        if rc != 0:
+            continue
+        shown = fwe2e.unescape(shown.rstrip("\n")).rstrip("\r")
+        if shown == text:
+            return out.strip(), None
+        seen.append(shown)
+    return None, seen[-3:]
 
 
 def print_refused(session, timeout=10.0):

@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwpages import print_refused  # noqa: E402
+from fwpages import print_refused, wait_prompt  # noqa: E402
 from fwids import (AGE_LIST_ID, COMMAND_PRINT, AVAILABLE_LIST_ID, CB_GETCURSEL, CB_GETITEMDATA,  # noqa: E402
                    CHOSEN_LIST_ID, FM_TABFIELD, FRAME, KEY_DELETE, KEY_DOWN, KEY_ESCAPE, KEY_RETURN, KEY_UP,
                    LB_GETCURSEL, LB_GETITEMHEIGHT, LB_GETTOPINDEX, LB_SETCURSEL, LB_SETTOPINDEX,
@@ -546,17 +546,11 @@ class NutribeadPageTest(fwe2e.TestCase):
             self.assertEqual(s.close_program(), 0)
 
     def wait_prompt(self, s, text, timeout=15):
-        """The prompt window showing text, waited for; other prompts are passed over."""
-        deadline = time.monotonic() + timeout
-        seen = []
-        while time.monotonic() < deadline:
-            rc, out = s.run_driver("wait-window", PROMPT_CLASS, "*", 1000)
-            if rc == 0:
-                shown = s.get_text(out.strip()).rstrip("\r")
-                if shown == text:
-                    return out.strip()
-                seen.append(shown)
-        self.fail(f"no prompt {text!r} within {timeout} s; saw {seen[-3:]}")
+        """The prompt window showing text, waited for."""
+        prompt, seen = wait_prompt(s, text, timeout)
+        if not prompt:
+            self.fail(f"no prompt {text!r} within {timeout} s; saw {seen}")
+        return prompt
 
 
 if __name__ == "__main__":

@@ -13,10 +13,10 @@ A page first shown after the frame changed size paints as a full repaint does.""
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
+from fwpages import wait_prompt  # noqa: E402
 from fwids import (COMMAND_EXIT, FM_TABFIELD, FRAME, MAIN, MAIN_CLASS, MK_LBUTTON,  # noqa: E402
                    MK_SHIFT, OPTIONS_KEY, PM_SETMODE, PROGRAM_KEY, PROMPT_CLASS, SC_CLOSE,
                    TAB_COMPONENTS, TAB_DICTIONARY, TAB_FIELD_BOTTOM, TAB_FIELD_COUNT,
@@ -321,17 +321,11 @@ class TabsTest(fwe2e.TestCase):
             self.assertEqual(s.close_program(), 0)
 
     def wait_prompt(self, s, text, timeout=15):
-        """The prompt window showing text, waited for; any other prompt is passed over."""
-        deadline = time.monotonic() + timeout
-        seen = []
-        while time.monotonic() < deadline:
-            rc, out = s.run_driver("wait-window", PROMPT_CLASS, "*", 1000)
-            if rc == 0:
-                shown = s.get_text(out.strip()).rstrip("\r")
-                if shown == text:
-                    return out.strip()
-                seen.append(shown)
-        self.fail(f"no prompt {text!r} within {timeout} s; saw {seen[-3:]}")
+        """The prompt window showing text, waited for."""
+        prompt, seen = wait_prompt(s, text, timeout)
+        if not prompt:
+            self.fail(f"no prompt {text!r} within {timeout} s; saw {seen}")
+        return prompt
 
     def test_strip_painting(self):
         with self.session() as s:
