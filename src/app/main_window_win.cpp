@@ -90,7 +90,7 @@ int MainWindow::CreateButtonBar(const ProgramBarConditions& conditions) {
   for (int i = 0; i < n; ++i) {
     // The web button shows the icon of the program that opens web pages.
     GdiBitmap glyph = buttons[i].commandId == kCommandWeb
-                          ? IconButtonBitmap(FindAssociation(".HTM", 0, 0).c_str(), buttons[i].bitmap)
+                          ? IconButtonBitmap(FindAssociation(kWebExtension, 0, 0).c_str(), buttons[i].bitmap)
                           : LoadGlyph(buttons[i].bitmap);
     bar_->AddButton(glyph.Release(), buttons[i].prompt, buttons[i].commandId);
   }
@@ -198,23 +198,20 @@ void MainWindow::OnHelpKey() {
 }
 
 // Shift + right button flips between the first two pages.
-void MainWindow::SwitchFirstTwoPages() {
-  PageList& pages = Shell().pages;
-  const int target = pages.ActiveIndex() == 0 ? 1 : 0;
-  if (!pages.At(target)) return;
-  Shell().frame.SetCurrentTab(target);
-  SwitchPage(pages, window_, target);
-  GiveFocusToPageIfLost();
-}
+void MainWindow::SwitchFirstTwoPages() { ShowPage(Shell().pages.ActiveIndex() == 0 ? 1 : 0); }
 
 // Ctrl+Tab and Ctrl+Page Down go to the next tab, Ctrl+Shift+Tab and
 // Ctrl+Page Up to the one before, round the strip.
-void MainWindow::SwitchToNeighbourPage(int backwards) {
+void MainWindow::SwitchToNeighbourPage(int backwards) { ShowPage(Shell().pages.NeighbourIndex(backwards)); }
+
+// The page at index becomes the active one with its tab current, and takes
+// the keyboard when the page that goes had it. Nothing for the active page
+// or an index without a page.
+void MainWindow::ShowPage(int index) {
   PageList& pages = Shell().pages;
-  const int target = pages.NeighbourIndex(backwards);
-  if (target == pages.ActiveIndex() || !pages.At(target)) return;
-  Shell().frame.SetCurrentTab(target);
-  SwitchPage(pages, window_, target);
+  if (index == pages.ActiveIndex() || !pages.At(index)) return;
+  if (Shell().frame.CurrentTab() != index) Shell().frame.SetCurrentTab(index);
+  SwitchPage(pages, window_, index);
   GiveFocusToPageIfLost();
 }
 
@@ -224,19 +221,11 @@ void MainWindow::GiveFocusToPageIfLost() {
   if (PAGE* page = ActivePage()) page->TakeFocus();
 }
 
-// From the strip the index comes with the request; from a command (-1) the
-// tab is looked up by its id and marked current first. An id without a tab
-// names no page, and nothing changes.
+// From the strip the index comes with the request (its tab already
+// current); from a command (-1) the tab is looked up by its id. An id
+// without a tab names no page, and nothing changes.
 void MainWindow::OnPageSwitch(int tabId, int index) {
-  PageList& pages = Shell().pages;
-  if (index == pages.ActiveIndex()) return;
-  if (index == -1) {
-    index = Shell().frame.FindTab(tabId);
-    if (!pages.At(index)) return;
-    Shell().frame.SetCurrentTab(index);
-  }
-  SwitchPage(pages, window_, index);
-  GiveFocusToPageIfLost();
+  ShowPage(index == -1 ? Shell().frame.FindTab(tabId) : index);
 }
 
 // Returns 1 when PM_SETMODE is answered here (with 0) and not passed on.
@@ -283,8 +272,7 @@ LRESULT MainWindow::OnMenuItemQuery(UINT message, WPARAM wParam, LPARAM lParam) 
 // its play command first.
 void MainWindow::PlayIntroMovie() {
   char path[sizeof TheSettings().movieFolder + 16];
-  if (!CopyText(path, sizeof path, TheSettings().movieFolder) || !AppendText(path, sizeof path, kIntroMovie)) return;
-  OpenWithAssociation(kMovieExtension, path, 1);
+  if (IntroMoviePath(TheSettings().movieFolder, path, sizeof path)) OpenWithAssociation(kMovieExtension, path, 1);
 }
 
 void MainWindow::Print() {

@@ -63,6 +63,7 @@ class MainWindow {
   void OnHelpKey();
   void SwitchFirstTwoPages();
   void SwitchToNeighbourPage(int backwards);
+  void ShowPage(int index);
   void OnPageSwitch(int tabId, int index);
   int OnSetMode(WPARAM wParam, LPARAM lParam);
   int OnCommand(unsigned id, LPARAM lParam);

@@ -1,6 +1,7 @@
 #include "app/program_bar.h"
 
 #include "base/messages.h"
+#include "base/path_util.h"
 
 namespace {
 enum class Needs { kNothing, kMail, kMovie, kWeb };
@@ -44,4 +45,8 @@ int ProgramBarButtons(const ProgramBarConditions& conditions, ProgramBarButton* 
     out[n++] = e.button;
   }
   return n;
+}
+
+int IntroMoviePath(const char* movieFolder, char* out, std::size_t size) {
+  return CopyText(out, size, movieFolder ? movieFolder : "") && AppendText(out, size, kIntroMovie);
 }

@@ -3,6 +3,8 @@
 // window is built from this list at start-up.
 #pragma once
 
+#include <cstddef>
+
 struct ProgramBarConditions {
   int mail = 0;   // the mail support loaded
   int movie = 0;  // a program is registered for ".AVI" and the intro movie exists
@@ -25,3 +27,6 @@ int ProgramBarButtons(const ProgramBarConditions& conditions, ProgramBarButton* 
 inline constexpr const char* kPublisherWebAddress = FERNWISE_PUBLISHER_URL;
 // The intro movie the movie button plays, in the movie folder.
 inline constexpr const char* kIntroMovie = "RIZUVED2.AVI";
+// The intro movie's path in the movie folder (which ends in a backslash)
+// into out; 0 when it does not fit in size bytes.
+int IntroMoviePath(const char* movieFolder, char* out, std::size_t size);

@@ -202,9 +202,9 @@ int RestoreActivePage() {
 int BuildButtonBar() {
   ProgramBarConditions conditions;
   char movie[sizeof TheSettings().movieFolder + 16];
-  conditions.movie = !FindAssociation(".AVI", 1, 0).empty() && CopyText(movie, sizeof movie, TheSettings().movieFolder) &&
-                     AppendText(movie, sizeof movie, kIntroMovie) && PathExists(movie);
-  conditions.web = !FindAssociation(".HTM", 1, 0).empty();
+  conditions.movie = !FindAssociation(kMovieExtension, 1, 0).empty() &&
+                     IntroMoviePath(TheSettings().movieFolder, movie, sizeof movie) && PathExists(movie);
+  conditions.web = !FindAssociation(kWebExtension, 1, 0).empty();
   TheMainWindow().CreateButtonBar(conditions);
   return 1;
 }

@@ -1,6 +1,5 @@
 #include "controls/list_print_win.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,13 +43,8 @@ int ListWindowRows::Count() {
 }
 
 int ListWindowRows::Text(int i, char* out, int size) {
-  if (!out || size <= 0) return 0;
   const std::string text = ListItemText(list_, i);
-  std::size_t length = text.size();
-  if (length > static_cast<std::size_t>(size - 1)) length = static_cast<std::size_t>(size - 1);
-  std::memcpy(out, text.data(), length);
-  out[length] = '\0';
-  return static_cast<int>(length);
+  return CopyRowText(text.data(), text.size(), out, size);
 }
 
 void PrintRowsOnChosenPrinter(HWND owner, int (*printRows)(Surface& surface, void* context), void* context) {

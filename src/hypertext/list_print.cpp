@@ -77,10 +77,7 @@ class ListPrinter {
 
   void Row(int x, int y, int i) {
     if (i >= count_) return;
-    buffer_[0] = '\0';
-    int length = rows_.Text(i, buffer_.data(), kListRowBufferSize);
-    if (length < 0) length = 0;
-    if (length > kListRowBufferSize - 1) length = kListRowBufferSize - 1;
+    const int length = ReadRow(rows_, i, buffer_.data(), kListRowBufferSize);
     s_.DrawString(kListFont, x, y, buffer_.data(), length, kColourBlack, 0, 0);
   }
 
@@ -117,14 +114,28 @@ TextLineRows::TextLineRows(const char* text) {
 int TextLineRows::Count() { return static_cast<int>(lines_.size()); }
 
 int TextLineRows::Text(int i, char* out, int size) {
-  if (!out || size <= 0) return 0;
-  out[0] = '\0';
-  if (i < 0 || i >= Count()) return 0;
-  int length = lines_[static_cast<std::size_t>(i)].length;
+  if (i < 0 || i >= Count()) return CopyRowText("", 0, out, size);
+  const Line& line = lines_[static_cast<std::size_t>(i)];
+  return CopyRowText(line.start, static_cast<std::size_t>(line.length), out, size);
+}
+
+int ReadRow(ListRows& rows, int i, char* buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  buffer[0] = '\0';
+  int length = rows.Text(i, buffer, size);
+  if (length < 0) length = 0;
   if (length > size - 1) length = size - 1;
-  std::memcpy(out, lines_[static_cast<std::size_t>(i)].start, static_cast<std::size_t>(length));
-  out[length] = '\0';
+  buffer[length] = '\0';
   return length;
+}
+
+int CopyRowText(const char* text, std::size_t length, char* out, int size) {
+  if (!out || size <= 0) return 0;
+  if (!text) length = 0;
+  if (length > static_cast<std::size_t>(size - 1)) length = static_cast<std::size_t>(size - 1);
+  if (length) std::memcpy(out, text, length);
+  out[length] = '\0';
+  return static_cast<int>(length);
 }
 
 int ListFontHeight(int dpiY) { return -(dpiY * 10 / 72); }

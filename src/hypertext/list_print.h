@@ -3,6 +3,7 @@
 // below, and the page footer.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "hypertext/surface.h"
@@ -19,6 +20,14 @@ class ListRows {
   // out (size is at least 1); returns the length written.
   virtual int Text(int i, char* out, int size) = 0;
 };
+
+// Row i's text into buffer (size characters, at least 1), whatever the rows
+// answer: the length within 0 ... size - 1 and the text terminated there.
+int ReadRow(ListRows& rows, int i, char* buffer, int size);
+
+// Copies length characters of text into out, cut to size - 1 and
+// terminated: a ListRows::Text answer. Returns the length written.
+int CopyRowText(const char* text, std::size_t length, char* out, int size);
 
 // The lines of a text as rows: each ends at CR LF or a lone LF (or CR); a
 // line break at the very end starts no further row, and an empty text has

@@ -44,7 +44,6 @@ constexpr const char* kPlantLabel = "Plant";
 constexpr const char* kPartUsedLabel = "Part Used";
 constexpr COLORREF kMissingLabel = RGB(128, 128, 128);
 
-
 // The result stage index of the six remembered positions.
 constexpr int kResultPosition = 5;
 

@@ -82,11 +82,7 @@ int PrintNutribeadList(Surface& surface, const char* face, ListRows& rows) {
   const int right = page.offsetX + (width - page.offsetX) / 2;
   const int count = rows.Count();
   std::vector<char> text(kListRowBufferSize, '\0');
-  auto lineOf = [&](int i) {
-    text[0] = '\0';
-    int length = rows.Text(i, text.data(), kListRowBufferSize);
-    return length < 0 ? 0 : (length > kListRowBufferSize - 1 ? kListRowBufferSize - 1 : length);
-  };
+  auto lineOf = [&](int i) { return ReadRow(rows, i, text.data(), kListRowBufferSize); };
   int first = 0;
   do {
     surface.StartPage();

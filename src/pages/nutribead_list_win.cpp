@@ -158,7 +158,7 @@ void NutribeadListWindow::RunCommand(unsigned command, int item) {
       break;
     case kMenuPrint:
       PrintLines(Window());
-        break;
+      break;
     case kMenuViewText:
       ViewListText(Window());
       break;

@@ -248,18 +248,19 @@ LRESULT LISTPAGE::OnTabFocus(int backwards) const {
   }
   const int next = NextFocusPane(takes, kPanes, current, backwards);
   if (next < 0) return 0;
-  SetFocus(panes[next]);
-  if (panes[next] == currentList) SendMessageA(currentList, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
-  if (panes[next] == leadingFocusPane) SendMessageA(leadingFocusPane, EM_SETSEL, 0, -1);
+  FocusPane(panes[next]);
   return 1;
 }
 
 void LISTPAGE::TakeFocus() {
   HWND first = leadingFocusPane ? leadingFocusPane : currentList;
-  if (!first || !IsWindowVisible(first)) return;
-  SetFocus(first);
-  if (first == currentList) SendMessageA(first, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
-  else SendMessageA(first, EM_SETSEL, 0, -1);
+  if (first && IsWindowVisible(first)) FocusPane(first);
+}
+
+void LISTPAGE::FocusPane(HWND pane) const {
+  SetFocus(pane);
+  if (pane == currentList) SendMessageA(currentList, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+  else if (pane == leadingFocusPane) SendMessageA(leadingFocusPane, EM_SETSEL, 0, -1);
 }
 
 LRESULT LISTPAGE::PassToHypertext(UINT message, WPARAM wParam, LPARAM lParam) const {

@@ -213,6 +213,9 @@ class LISTPAGE : public PAGE {
   LRESULT OnPaintMessage(HWND mainWindow);
   LRESULT OnGetListRect(LPARAM lParam) const;
   LRESULT OnTabFocus(int backwards) const;
+  // Gives the pane the keyboard; the list's field and the leading pane with
+  // their text selected.
+  void FocusPane(HWND pane) const;
   LRESULT PassToHypertext(UINT message, WPARAM wParam, LPARAM lParam) const;
   // Forgets that the editor holds this page's note (the page goes).
   void ReleaseAnnotationEditor() const;

@@ -61,7 +61,8 @@ struct PicturePlacement {
 PicturePlacement PlacePicture(const Rect& pane, int bw, int bh);
 
 // Tab and Shift+Tab move the keyboard focus around a list page's panes in
-// their order: the list, the hypertext window, the annotation editor.
+// their order: the leading pane (the search page's expression), the list,
+// the hypertext window, the annotation editor.
 // takes[i] says whether pane i can have the focus now (made, shown); current
 // is the pane that has it, or -1 for none of them. Returns the pane to give
 // the focus to: the next one that can take it (the previous with

@@ -50,7 +50,7 @@ constexpr const char* kLabelFont = "Times New Roman";
 // "Product\Content" is read with room for the shared text buffer's size.
 constexpr std::size_t kSavedContentSize = 14096;
 
-// Simple combo boxes: an edit field above a sorted list, none owner-drawn.
+// The product's name in the label's band: centred, wrapped, '&' as itself.
 constexpr UINT kNameFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
 
 // A prompt left open would lie over a menu.

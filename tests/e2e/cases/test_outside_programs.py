@@ -97,6 +97,16 @@ def close_menu(s, menu):
 
 
 class OutsideProgramsTest(fwe2e.TestCase):
+    def view_picture(self, s, left, top, right, bottom):
+        """The picture pane's "View in" row: the bytes the ".bmp" program was given."""
+        menu = open_menu(s, MAIN, (left + right) // 2, (top + bottom) // 2)
+        rows = menu_rows(s, menu)
+        self.assertEqual(rows[-1], (MENU_VIEW_PICTURE, "View in cmd.exe"))
+        choose_row(s, menu, rows, MENU_VIEW_PICTURE)
+        picture = wait_until(lambda: read_bytes(drive_c(s, "picture.bmp")), 30.0, 0.5)
+        self.assertTrue(picture and picture.startswith(b"BM"))
+        return picture
+
     def test_a_registered_text_program_views_a_list_in_a_temporary_file(self):
         with self.session() as s:
             register_text_program(s)
@@ -237,12 +247,7 @@ class OutsideProgramsTest(fwe2e.TestCase):
             page.click_item(products.index(LABELLED))
             self.assertEqual(page.wait_title(LABELLED.upper()), LABELLED.upper())
             left, top, right, bottom = page.pane(PANE_PICTURE)
-            menu = open_menu(s, MAIN, (left + right) // 2, (top + bottom) // 2)
-            rows = menu_rows(s, menu)
-            self.assertEqual(rows[-1], (MENU_VIEW_PICTURE, "View in cmd.exe"))
-            choose_row(s, menu, rows, MENU_VIEW_PICTURE)
-            picture = wait_until(lambda: read_bytes(drive_c(s, "picture.bmp")), 30.0, 0.5)
-            self.assertTrue(picture and picture.startswith(b"BM"))
+            picture = self.view_picture(s, left, top, right, bottom)
             labels = [read_bytes(f) for f in glob.glob(os.path.join(s.install, "labels", "*"))]
             self.assertIn(picture, labels)
 
@@ -252,12 +257,7 @@ class OutsideProgramsTest(fwe2e.TestCase):
             herbs.click_item(herbs.items().index("Echinacea"))
             self.assertEqual(herbs.wait_title("ECHINACEA"), "ECHINACEA")
             left, top, right, bottom = herbs.pane(PANE_PICTURE)
-            menu = open_menu(s, MAIN, (left + right) // 2, (top + bottom) // 2)
-            rows = menu_rows(s, menu)
-            self.assertEqual(rows[-1], (MENU_VIEW_PICTURE, "View in cmd.exe"))
-            choose_row(s, menu, rows, MENU_VIEW_PICTURE)
-            picture = wait_until(lambda: read_bytes(drive_c(s, "picture.bmp")), 30.0, 0.5)
-            self.assertTrue(picture and picture.startswith(b"BM"))
+            picture = self.view_picture(s, left, top, right, bottom)
             pictures = [read_bytes(f) for f in glob.glob(os.path.join(s.install, "bitmap", "*"))]
             self.assertIn(picture, pictures)
             self.assertIsNone(s.find_msgbox(timeout=0.5))

@@ -25,6 +25,20 @@ from fwpages import TextPage, wait_until  # noqa: E402
 FOOTER = "Printed from Fernwise, the herbal and nutrition reference. All rights reserved."
 
 
+def choose_second_row(s, window, x, y):
+    """Right-clicks the window's client point and takes its menu's second row with
+    the keys a user would press; False when no menu opened."""
+    s.click(window, x, y, "right")
+    menu = wait_until(lambda: s.find(MENU_CLASS), 10.0)
+    if not menu:
+        return False
+    s.send_key(menu, KEY_DOWN)
+    s.send_key(menu, KEY_DOWN)
+    s.send_key(menu, KEY_RETURN)
+    s.driver("wait-gone", menu, 5000)
+    return True
+
+
 def print_folder():
     folder = os.environ.get("FERNWISE_PRINT_FOLDER")
     if not folder or not shutil.which("pdftotext") or not shutil.which("lpstat"):
@@ -109,13 +123,7 @@ class PrintingTest(fwe2e.TestCase):
             # Its menu: "Copy list to clipboard", "Print list".
             left, top, _, _ = (int(v) for v in s.driver("client-rect", results).split())
             s.mouse_move(left + 12, top + 5)
-            s.click(results, 12, 5, "right")
-            menu = wait_until(lambda: s.find(MENU_CLASS), 10.0)
-            self.assertTrue(menu, "the results list's menu did not open")
-            s.send_key(menu, KEY_DOWN)
-            s.send_key(menu, KEY_DOWN)
-            s.send_key(menu, KEY_RETURN)
-            s.driver("wait-gone", menu, 5000)
+            self.assertTrue(choose_second_row(s, results, 12, 5), "the results list's menu did not open")
             printed = [line.split() for line in self.printed_text(s).splitlines() if line.strip()]
             self.assertEqual(printed, [line.split() for line in result_lines] + [FOOTER.split()])
             self.assertIsNone(s.find_msgbox(timeout=1.0))
@@ -138,13 +146,8 @@ class PrintingTest(fwe2e.TestCase):
 
             # The picture menu's "Print Picture": the picture, the name below it, the footer.
             left, top, right, bottom = page.pane(PANE_PICTURE)
-            s.click(MAIN, (left + right) // 2, (top + bottom) // 2, "right")
-            menu = wait_until(lambda: s.find(MENU_CLASS), 10.0)
-            self.assertTrue(menu, "the picture menu did not open")
-            s.send_key(menu, KEY_DOWN)
-            s.send_key(menu, KEY_DOWN)
-            s.send_key(menu, KEY_RETURN)
-            s.driver("wait-gone", menu, 5000)
+            self.assertTrue(choose_second_row(s, MAIN, (left + right) // 2, (top + bottom) // 2),
+                            "the picture menu did not open")
             lines = [line.strip() for line in self.printed_text(s).splitlines() if line.strip()]
             self.assertEqual(lines, ["Ginger", FOOTER])
             self.assertEqual(self.images_in(self.last_job), 1)

@@ -63,16 +63,21 @@ def to_png(ppm, png):
 
 
 class ScrollPaintTest(fwe2e.TestCase):
+    def show_longest_component(self, s):
+        """Starts the program and shows the longest component entry; the page."""
+        s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
+        s.start("/s")
+        # The cursor away from the frame: no hover prompt over the text.
+        s.mouse_move(1270, 1010)
+        page = ComponentsPage(s).activate()
+        name = longest_component(s.install)
+        page.click_item(page.items().index(name))
+        self.assertEqual(page.wait_title(name.upper()), name.upper())
+        return page
+
     def test_line_scrolling_paints_as_a_full_repaint(self):
         with self.session() as s:
-            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
-            s.start("/s")
-            # The cursor away from the frame: no hover prompt over the text.
-            s.mouse_move(1270, 1010)
-            page = ComponentsPage(s).activate()
-            name = longest_component(s.install)
-            page.click_item(page.items().index(name))
-            self.assertEqual(page.wait_title(name.upper()), name.upper())
+            page = self.show_longest_component(s)
 
             scrolled_path = os.path.join(s.run_dir, "scrolled.ppm")
             repainted_path = os.path.join(s.run_dir, "repainted.ppm")
@@ -135,13 +140,7 @@ class ScrollPaintTest(fwe2e.TestCase):
 
     def test_the_wheel_over_the_text_and_the_keys_scroll_it(self):
         with self.session() as s:
-            s.reg_add(OPTIONS_KEY, "WinSize", SHOT_WINDOW)
-            s.start("/s")
-            s.mouse_move(1270, 1010)
-            page = ComponentsPage(s).activate()
-            name = longest_component(s.install)
-            page.click_item(page.items().index(name))
-            self.assertEqual(page.wait_title(name.upper()), name.upper())
+            page = self.show_longest_component(s)
             picture = os.path.join(s.run_dir, "window.ppm")
 
             def capture():

@@ -62,4 +62,13 @@ TEST(ProgramBarTest, StopsAtTheRoomGiven) {
   EXPECT_EQ(ProgramBarButtons({}, nullptr, 5), 0);
 }
 
+TEST(ProgramBarTest, IntroMovieLiesInTheMovieFolderWhenItFits) {
+  char path[32];
+  ASSERT_EQ(IntroMoviePath("C:\\FW\\AVI\\", path, sizeof path), 1);
+  EXPECT_STREQ(path, "C:\\FW\\AVI\\RIZUVED2.AVI");
+  // One byte short of the name and its zero: nothing to play.
+  char tight[sizeof "C:\\AVI\\RIZUVED2.AVI" - 1];
+  EXPECT_EQ(IntroMoviePath("C:\\AVI\\", tight, sizeof tight), 0);
+}
+
 }  // namespace
