@@ -11,13 +11,16 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwids import (KEY_DOWN, KEY_ESCAPE, KEY_RETURN, KEY_SPACE, MENU_CLASS, MENU_COPY, MK_LBUTTON, OPTIONS_KEY, PROMPT_CLASS,  # noqa: E402
+from fwids import (KEY_DOWN, KEY_ESCAPE, KEY_RETURN, KEY_SPACE, MENU_CLASS, MENU_COPY, MK_LBUTTON, OPTIONS_KEY,  # noqa: E402
                    SHOT_WINDOW, TAB_COMPONENTS, TAB_DICTIONARY, WM_COMMAND, WM_LBUTTONDOWN,
                    WM_LBUTTONUP, WM_MOUSEMOVE, lparam)
-from fwpages import TextPage, add_dictionary_term, print_refused, wait_until  # noqa: E402
+from fwpages import TextPage, add_dictionary_term, print_refused, wait_prompt, wait_until  # noqa: E402
 
 # Posted keys come without the shift key: the note is in lower case.
 NOTE = "take with food"
+HYPERTEXT_PROMPT = ("Hypertext window displays requested information.  Left-mouse click on colored and "
+                    "underlined text to search on that word or hold the mouse over the word to see a "
+                    "definition.  Right-mouse click for a menu of options.")
 
 
 def stored_notes(install):
@@ -141,12 +144,18 @@ class AnnotationTest(fwe2e.TestCase):
             s.start("/s")
             page = TextPage(s, TAB_COMPONENTS).activate()
             editor = page.editor()
+            # First the mouse rests on the text, whose own prompt opens; moving on to
+            # the editor closes that one and opens the editor's.
+            (left, top, right, bottom), _, _ = s.window_rect(page.hyperwin)
+            s.mouse_move((left + right) // 2, (top + bottom) // 2)
+            text_prompt, seen = wait_prompt(s, HYPERTEXT_PROMPT)
+            self.assertTrue(text_prompt, f"no help prompt over the text (saw {seen})")
             (left, top, right, bottom), _, _ = s.window_rect(editor)
             s.mouse_move((left + right) // 2, (top + bottom) // 2)
-            prompt = wait_until(lambda: s.find(PROMPT_CLASS), 15.0)
-            self.assertTrue(prompt, "no help prompt over the editor")
-            self.assertEqual(s.get_text(prompt).rstrip(), "User annotation window.  Add any additional "
-                             "information or personal comments here.")
+            prompt, seen = wait_prompt(s, "User annotation window.  Add any additional "
+                                       "information or personal comments here.")
+            self.assertTrue(prompt, f"no help prompt over the editor (saw {seen})")
+            self.assertEqual(s.run_driver("wait-gone", text_prompt, 5000)[0], 0)
             s.screenshot("editor-prompt")
             # A press in the editor closes it.
             s.click(editor, 5, 5)

@@ -14,9 +14,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwids import (CB_GETCOUNT, MAIN, OPTIONS_KEY, PROGRAM_KEY, PROMPT_CLASS, SHOT_WINDOW,  # noqa: E402
+from fwids import (CB_GETCOUNT, MAIN, OPTIONS_KEY, PROGRAM_KEY, SHOT_WINDOW,  # noqa: E402
                    TAB_COMPONENTS)
-from fwpages import TextPage, table_keys, wait_until  # noqa: E402
+from fwpages import TextPage, table_keys, wait_prompt, wait_until  # noqa: E402
 
 
 class ComponentsPage(TextPage):
@@ -102,9 +102,9 @@ class ComponentsPageTest(fwe2e.TestCase):
             page = ComponentsPage(s).activate()
             (left, top, right, bottom), _, _ = s.window_rect(page.edit)
             s.mouse_move((left + right) // 2, (top + bottom) // 2)
-            prompt = wait_until(lambda: s.find(PROMPT_CLASS), 15.0)
-            self.assertTrue(prompt, "no help prompt over the edit field")
-            self.assertEqual(s.get_text(prompt).rstrip(), "Type here to find an item in the list.")
+            # A prompt of where the mouse rested before can still be open for a tick.
+            prompt, seen = wait_prompt(s, "Type here to find an item in the list.")
+            self.assertTrue(prompt, f"no help prompt over the edit field (saw {seen})")
             (pl, pt, _, _), _, _ = s.window_rect(prompt)
             # 18 pixels right of the cursor, and the prompt windows' own (+2, -2).
             self.assertEqual((pl, pt), ((left + right) // 2 + 18 + 2, (top + bottom) // 2 - 2))
