@@ -126,6 +126,15 @@ def wait_prompt(session, text, timeout=15.0):
     return None, seen[-3:]
 
 
+def expect_prompt(test, session, text, timeout=15.0):
+    """wait_prompt within a case: the prompt's handle, or the case fails with
+    the last texts seen."""
+    prompt, seen = wait_prompt(session, text, timeout)
+    if not prompt:
+        test.fail(f"no prompt {text!r} within {timeout} s; saw {seen}")
+    return prompt
+
+
 def print_refused(session, timeout=10.0):
     """The box the print dialog shows when no printer is installed (caption "Print"),
     closed as the user would close it: its texts, or None when none came within

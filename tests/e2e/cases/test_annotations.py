@@ -14,7 +14,7 @@ import fwe2e  # noqa: E402
 from fwids import (KEY_DOWN, KEY_ESCAPE, KEY_RETURN, KEY_SPACE, MENU_CLASS, MENU_COPY, MK_LBUTTON, OPTIONS_KEY,  # noqa: E402
                    SHOT_WINDOW, TAB_COMPONENTS, TAB_DICTIONARY, WM_COMMAND, WM_LBUTTONDOWN,
                    WM_LBUTTONUP, WM_MOUSEMOVE, lparam)
-from fwpages import TextPage, add_dictionary_term, print_refused, wait_prompt, wait_until  # noqa: E402
+from fwpages import TextPage, add_dictionary_term, expect_prompt, print_refused, wait_until  # noqa: E402
 
 # Posted keys come without the shift key: the note is in lower case.
 NOTE = "take with food"
@@ -148,13 +148,11 @@ class AnnotationTest(fwe2e.TestCase):
             # the editor closes that one and opens the editor's.
             (left, top, right, bottom), _, _ = s.window_rect(page.hyperwin)
             s.mouse_move((left + right) // 2, (top + bottom) // 2)
-            text_prompt, seen = wait_prompt(s, HYPERTEXT_PROMPT)
-            self.assertTrue(text_prompt, f"no help prompt over the text (saw {seen})")
+            text_prompt = expect_prompt(self, s, HYPERTEXT_PROMPT)
             (left, top, right, bottom), _, _ = s.window_rect(editor)
             s.mouse_move((left + right) // 2, (top + bottom) // 2)
-            prompt, seen = wait_prompt(s, "User annotation window.  Add any additional "
-                                       "information or personal comments here.")
-            self.assertTrue(prompt, f"no help prompt over the editor (saw {seen})")
+            prompt = expect_prompt(self, s, "User annotation window.  Add any additional "
+                                   "information or personal comments here.")
             self.assertEqual(s.run_driver("wait-gone", text_prompt, 5000)[0], 0)
             s.screenshot("editor-prompt")
             # A press in the editor closes it.

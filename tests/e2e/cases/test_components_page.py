@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import fwe2e  # noqa: E402
 from fwids import (CB_GETCOUNT, MAIN, OPTIONS_KEY, PROGRAM_KEY, SHOT_WINDOW,  # noqa: E402
                    TAB_COMPONENTS)
-from fwpages import TextPage, table_keys, wait_prompt, wait_until  # noqa: E402
+from fwpages import TextPage, expect_prompt, table_keys, wait_until  # noqa: E402
 
 
 class ComponentsPage(TextPage):
@@ -103,8 +103,7 @@ class ComponentsPageTest(fwe2e.TestCase):
             (left, top, right, bottom), _, _ = s.window_rect(page.edit)
             s.mouse_move((left + right) // 2, (top + bottom) // 2)
             # A prompt of where the mouse rested before can still be open for a tick.
-            prompt, seen = wait_prompt(s, "Type here to find an item in the list.")
-            self.assertTrue(prompt, f"no help prompt over the edit field (saw {seen})")
+            prompt = expect_prompt(self, s, "Type here to find an item in the list.")
             (pl, pt, _, _), _, _ = s.window_rect(prompt)
             # 18 pixels right of the cursor, and the prompt windows' own (+2, -2).
             self.assertEqual((pl, pt), ((left + right) // 2 + 18 + 2, (top + bottom) // 2 - 2))

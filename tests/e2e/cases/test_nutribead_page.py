@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwpages import print_refused, wait_prompt  # noqa: E402
+from fwpages import expect_prompt, print_refused  # noqa: E402
 from fwids import (AGE_LIST_ID, COMMAND_PRINT, AVAILABLE_LIST_ID, CB_GETCURSEL, CB_GETITEMDATA,  # noqa: E402
                    CHOSEN_LIST_ID, FM_TABFIELD, FRAME, KEY_DELETE, KEY_DOWN, KEY_ESCAPE, KEY_RETURN, KEY_UP,
                    LB_GETCURSEL, LB_GETITEMHEIGHT, LB_GETTOPINDEX, LB_SETCURSEL, LB_SETTOPINDEX,
@@ -520,12 +520,12 @@ class NutribeadPageTest(fwe2e.TestCase):
             # Resting on the abacus, then on the available list, shows their prompts.
             a = Abacus(page)
             s.mouse_move(*page.screen_point(MAIN, (a.left + a.right) // 2, a.bottom - 3))
-            self.wait_prompt(s, ABACUS_PROMPT)
+            expect_prompt(self, s, ABACUS_PROMPT)
             # Well below the list's top, where the abacus prompt (under the cursor
             # that rested on the abacus) may still lie.
             _, (_, list_height), _ = s.window_rect(page.available)
             s.mouse_move(*page.screen_point(page.available, 20, max(20, list_height * 2 // 3)))
-            prompt = self.wait_prompt(s, AVAILABLE_PROMPT)
+            prompt = expect_prompt(self, s, AVAILABLE_PROMPT)
             # Another page closes the prompt; the page comes back as it was.
             s.driver("send", MAIN, PM_SETMODE, TAB_COMPONENTS, -1)
             self.assertEqual(s.run_driver("wait-gone", prompt, 3000)[0], 0)
@@ -544,13 +544,6 @@ class NutribeadPageTest(fwe2e.TestCase):
                     self.assertAlmostEqual(again[control_id][key], small[control_id][key], delta=1,
                                            msg=f"{control_id} {key}")
             self.assertEqual(s.close_program(), 0)
-
-    def wait_prompt(self, s, text, timeout=15):
-        """The prompt window showing text, waited for."""
-        prompt, seen = wait_prompt(s, text, timeout)
-        if not prompt:
-            self.fail(f"no prompt {text!r} within {timeout} s; saw {seen}")
-        return prompt
 
 
 if __name__ == "__main__":

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import fwe2e  # noqa: E402
 from fwids import (CB_GETCOUNT, CB_GETCURSEL, KEY_RETURN, KEY_SPACE, MAIN, OPTIONS_KEY,  # noqa: E402
                    PM_SETMODE, PROGRAM_KEY, SHOT_WINDOW, TAB_COMPONENTS, TAB_SEARCH)
-from fwpages import TextPage, wait_prompt, wait_until  # noqa: E402
+from fwpages import TextPage, expect_prompt, wait_until  # noqa: E402
 
 RESULTS_ID = 12
 COMMAND_COPY = 1001
@@ -398,8 +398,7 @@ class SearchPageTest(fwe2e.TestCase):
             for window, text in ((page.editor, EXPRESSION_PROMPT), (page.edit, EDIT_FIELD_PROMPT)):
                 (left, top, right, bottom), _, _ = s.window_rect(window)
                 s.mouse_move((left + right) // 2, (top + bottom) // 2)
-                prompt, seen = wait_prompt(s, text)
-                self.assertTrue(prompt, f"no prompt: {text} (saw {seen})")
+                prompt = expect_prompt(self, s, text)
                 s.screenshot("prompt")
                 s.click(MAIN, 5, 5)
                 self.assertEqual(s.run_driver("wait-gone", prompt, 5000)[0], 0)

@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
-from fwpages import wait_prompt  # noqa: E402
+from fwpages import expect_prompt  # noqa: E402
 from fwids import (COMMAND_EXIT, FM_TABFIELD, FRAME, MAIN, MAIN_CLASS, MK_LBUTTON,  # noqa: E402
                    MK_SHIFT, OPTIONS_KEY, PM_SETMODE, PROGRAM_KEY, PROMPT_CLASS, SC_CLOSE,
                    TAB_COMPONENTS, TAB_DICTIONARY, TAB_FIELD_BOTTOM, TAB_FIELD_COUNT,
@@ -313,19 +313,12 @@ class TabsTest(fwe2e.TestCase):
             left, top, _, _ = client_rect(s, FRAME)
             x, y = rows[-1]["right"] + 100, rows[-1]["top"] + 6
             s.mouse_move(left + x, top + y)
-            prompt = self.wait_prompt(s, STRIP_PROMPT)
+            prompt = expect_prompt(self, s, STRIP_PROMPT)
             # A press in the strip closes it.
             s.driver("send", FRAME, WM_LBUTTONDOWN, MK_LBUTTON, (y << 16) | x)
             self.assertEqual(s.run_driver("wait-gone", prompt, 3000)[0], 0)
             s.driver("send", FRAME, WM_LBUTTONUP, 0, (y << 16) | x)
             self.assertEqual(s.close_program(), 0)
-
-    def wait_prompt(self, s, text, timeout=15):
-        """The prompt window showing text, waited for."""
-        prompt, seen = wait_prompt(s, text, timeout)
-        if not prompt:
-            self.fail(f"no prompt {text!r} within {timeout} s; saw {seen}")
-        return prompt
 
     def test_strip_painting(self):
         with self.session() as s:
