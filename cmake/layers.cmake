@@ -48,7 +48,7 @@ endforeach()
 if(WIN32)
   target_link_libraries(fw_base PUBLIC $<LINK_ONLY:fw_win>)
   # The system's import libraries, after every layer on the link line.
-  target_link_libraries(fw_win PUBLIC gdi32 comdlg32 winmm shell32 advapi32 user32)
+  target_link_libraries(fw_win PUBLIC gdi32 winmm shell32 advapi32 user32)
 endif()
 
 # The restart program stands apart: its command line over base's helpers

@@ -7,7 +7,29 @@
 #include "base/reporter.h"
 #include "controls/prompt.h"
 
+namespace {
+using PrintDialogFunction = BOOL(WINAPI*)(PRINTDLGA*);
+
+// The common dialogs are loaded at the first print rather than imported:
+// loading them loads the spooler, which under Wine asks the print scheduler
+// for its printers there and then, so a scheduler that does not answer would
+// hold the program's start. The library stays loaded for the process.
+PrintDialogFunction PrintDialog() {
+  static const PrintDialogFunction function = [] {
+    HMODULE module = LoadLibraryA("comdlg32.dll");
+    FARPROC found = module ? GetProcAddress(module, "PrintDlgA") : nullptr;
+    return reinterpret_cast<PrintDialogFunction>(reinterpret_cast<void (*)()>(found));
+  }();
+  return function;
+}
+}  // namespace
+
 OwnedDC ChoosePrinter(HWND owner, GlobalMemory* mode, GlobalMemory* names) {
+  const PrintDialogFunction printDialog = PrintDialog();
+  if (!printDialog) {
+    ReportPrintError();
+    return OwnedDC();
+  }
   PRINTDLGA dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
@@ -18,7 +40,7 @@ OwnedDC ChoosePrinter(HWND owner, GlobalMemory* mode, GlobalMemory* names) {
   BOOL chosen = FALSE;
   {
     PromptsHeldBack whileOpen;
-    chosen = PrintDlgA(&dialog);
+    chosen = printDialog(&dialog);
   }
   GlobalMemory newMode(dialog.hDevMode);
   GlobalMemory newNames(dialog.hDevNames);

@@ -56,8 +56,9 @@ class PrintingTest(fwe2e.TestCase):
         self.before = set(glob.glob(os.path.join(self.folder, "*.pdf")))
 
     def printed_text(self, s):
-        """Presses Print in the print dialog and gives back the text of the job it writes."""
-        box = s.find_msgbox(timeout=15)
+        """Presses Print in the print dialog and gives back the text of the job it writes.
+        The first print loads the spooler, which asks the scheduler for its printers."""
+        box = s.find_msgbox(timeout=30)
         self.assertIsNotNone(box, "no print dialog")
         self.assertEqual(box["caption"], "Print")
         s.press_ok()

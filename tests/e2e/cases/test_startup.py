@@ -3,7 +3,10 @@
 its page area and the shared annotation edit window out of sight; closing the
 frame saves the settings and ends the program with exit code 0."""
 import os
+import shutil
+import socket
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import fwe2e  # noqa: E402
@@ -69,6 +72,23 @@ class StartupTest(fwe2e.TestCase):
             s.wait_ready()
             self.assertIsNone(s.find(SPLASH_CLASS))
             self.assertEqual(s.close_program(), 0)
+
+    def test_a_print_scheduler_that_does_not_answer_does_not_hold_the_start(self):
+        # A scheduler socket that takes the connection and never answers: the
+        # printing libraries are loaded at the first print, not at the start.
+        folder = tempfile.mkdtemp(prefix="fw-cups-")
+        scheduler = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            path = os.path.join(folder, "cups.sock")
+            scheduler.bind(path)
+            scheduler.listen(64)
+            with self.session() as s:
+                s.env["CUPS_SERVER"] = path
+                s.start("/s")
+                self.assertEqual(s.close_program(), 0)
+        finally:
+            scheduler.close()
+            shutil.rmtree(folder, ignore_errors=True)
 
     def test_frame_comes_up_at_the_saved_rectangle(self):
         with self.session() as s:
