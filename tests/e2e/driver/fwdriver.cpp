@@ -345,7 +345,10 @@ int PostKey(HWND window, WPARAM vk) {
   UINT scan = MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC);
   LPARAM down = 1 | (static_cast<LPARAM>(scan) << 16);
   LPARAM up = down | (1LL << 30) | (1LL << 31);
-  return PostMessageW(window, WM_KEYDOWN, vk, down) && PostMessageW(window, WM_KEYUP, vk, up);
+  if (!PostMessageW(window, WM_KEYDOWN, vk, down)) return 0;
+  // A key that closes its window (Enter or Esc on a menu or a message box)
+  // can have it gone before the release is posted: the press was delivered.
+  return PostMessageW(window, WM_KEYUP, vk, up) || !IsWindow(window);
 }
 
 int Click(HWND window, int x, int y, const char* kind) {
