@@ -358,9 +358,9 @@ int Click(HWND window, int x, int y, const char* kind) {
   UINT down = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
   UINT up = right ? WM_RBUTTONUP : WM_LBUTTONUP;
   WPARAM held = right ? MK_RBUTTON : MK_LBUTTON;
-  if (!PostMessageW(window, WM_MOUSEMOVE, 0, at)) return 0;
+  if (!PostMessageW(window, WM_MOUSEMOVE, 0, at) || !PostMessageW(window, down, held, at)) return 0;
   // As with keys, a click can close its window before the rest is posted.
-  int ok = PostMessageW(window, down, held, at) && PostMessageW(window, up, 0, at);
+  int ok = PostMessageW(window, up, 0, at);
   if (dbl)
     ok = ok && PostMessageW(window, WM_LBUTTONDBLCLK, held, at) && PostMessageW(window, up, 0, at);
   return ok || !IsWindow(window);
